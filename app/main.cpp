@@ -1,0 +1,58 @@
+// The program's entry: creates the window and runs the event loop.
+#include "Form1.h"
+#include "RandomSource.h"
+#include "SystemClipboard.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+bool windowSystemReached = false;
+
+// Qt aborts with a core dump when it cannot reach the window system. Until it
+// has, its messages are held back and a failure becomes one line and a failure
+// status; afterwards messages go through as usual and only a fatal one is
+// turned into a clean exit.
+void HandleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        if (windowSystemReached)
+            std::fprintf(stderr, "polygon-angle-drill: %s\n", qPrintable(message.section(u'\n', 0, 0)));
+        else
+            std::fprintf(
+                stderr, "polygon-angle-drill: cannot open the display \"%s\"\n",
+                qPrintable(qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"))));
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (windowSystemReached)
+        qtHandler(type, context, message);
+}
+
+bool DisplayIsSet()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!DisplayIsSet()) {
+        std::fputs("polygon-angle-drill: no display to show the window on (DISPLAY is not set)\n", stderr);
+        return EXIT_FAILURE;
+    }
+    qtHandler = qInstallMessageHandler(HandleMessage);
+    QApplication app(argc, argv);
+    windowSystemReached = true;
+
+    drill::ClockSeededRandom random;
+    SystemClipboard clipboard;
+    Form1 window(random, clipboard);
+    window.show();
+    return app.exec();
+}

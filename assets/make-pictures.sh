@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Draws the window's pictures: icon.gif (32 × 32), banner.gif (333 × 60) and
+# credits.gif (277 × 26), all single-frame GIFs without transparency. The
+# results are committed, so the build needs no image tools; run this again only
+# to change them. Needs ImageMagick and fonts-ipafont-gothic.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+font=/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
+red='#c8102e'
+
+# The icon: a red regular pentagon on white with one interior angle marked.
+convert -size 32x32 xc:white \
+    -fill "$red" -stroke "$red" -strokewidth 1 \
+    -draw "polygon 16,2 29,12 24,28 8,28 3,12" \
+    -fill none -stroke white -strokewidth 2 -draw "arc 1,21 15,35 253,360" \
+    -alpha off -type Palette -colors 256 +dither icon.gif
+
+# The banner: red field, bevelled edge, the product name between two stars and
+# below it what the tool makes.
+convert -size 333x60 "xc:$red" -raise 3 \
+    -font "$font" -fill white \
+    -gravity north -pointsize 22 -annotate +0+5 '☆Zukanova☆' \
+    -gravity south -pointsize 13 -annotate +0+6 '多角形の内角・外角　計算ドリル作成ツール' \
+    -alpha off -type Palette +dither banner.gif
+
+# The credit strip: the team that made the tool.
+convert -size 277x26 "xc:$red" \
+    -font "$font" -fill white -gravity center -pointsize 13 -annotate +0+0 '制作：Zukanova 開発チーム' \
+    -alpha off -type Palette +dither credits.gif
+
+identify icon.gif banner.gif credits.gif

@@ -1,0 +1,147 @@
+#include "Form1.h"
+
+#include "ClipboardWriter.h"
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QColor LightGreen(128, 255, 128);
+const QColor White(255, 255, 255);
+const QColor Yellow(255, 255, 0);
+
+QString FromCore(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Paint(QWidget *widget, const QColor &background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                  const QColor &background, Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    Paint(label, background);
+    return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *MakePicture(QWidget *parent, const char *name, const QString &resource, const QPoint &topLeft,
+                    const QString &accessibleName)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    const QPixmap pixmap(resource);
+    picture->setPixmap(pixmap);
+    picture->setGeometry(QRect(topLeft, pixmap.size()));
+    picture->setAccessibleName(accessibleName);
+    picture->setTextInteractionFlags(Qt::NoTextInteraction);
+    return picture;
+}
+
+} // namespace
+
+Form1::Form1(drill::RandomSource &random, ClipboardWriter &clipboard, QWidget *parent)
+    : QWidget(parent), drill_(random), clipboard_(clipboard)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("☆Zukanova☆　　　多角形の内角・外角"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/icon.gif")));
+    // A fixed single border with a close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(344, 248);
+    Paint(this, LightGreen);
+    setFont(fonts::InterfaceFont());
+
+    BuildControls();
+    Load();
+}
+
+void Form1::BuildControls()
+{
+    // Every rectangle is exact, in device-independent pixels; Qt scales the
+    // whole window on high-density screens.
+    Image2 = MakePicture(this, "Image2", QStringLiteral(":/images/banner.gif"), {8, 3},
+                         QStringLiteral("☆Zukanova☆ 多角形の内角・外角 計算ドリル作成"));
+    Label1 = MakeLabel(this, "Label1", QString(), {8, 67, 200, 123}, White);
+    Label2 = MakeLabel(this, "Label2", QString(), {8, 189, 200, 28}, White, Qt::AlignRight);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("①モードを選び"), {220, 67, 117, 13}, Yellow);
+    Command1 =
+        MakeButton(this, "Command1", FromCore(drill::DrillMaker::ModeCaptionOf(1)), {220, 81, 117, 25});
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("②問題を選択し"), {220, 108, 117, 15}, Yellow);
+    Command2 = MakeButton(this, "Command2", QStringLiteral("出題"), {220, 124, 117, 25});
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("③コピーボタンを押して"), {220, 151, 117, 15}, Yellow);
+    Command3 = MakeButton(this, "Command3", QStringLiteral("コピー"), {220, 167, 117, 25});
+    Label6 = MakeLabel(this, "Label6", QStringLiteral("④ワープロソフトで【編集】→【貼り付け】"),
+                       {220, 193, 117, 25}, Yellow);
+    Image1 = MakePicture(this, "Image1", QStringLiteral(":/images/credits.gif"), {64, 220},
+                         QStringLiteral("制作 Zukanova 開発チーム"));
+
+    Label1->setFont(fonts::QuestionFont());
+    Label2->setFont(fonts::QuestionFont());
+
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::CopyQuestion);
+}
+
+void Form1::Load()
+{
+    drill_.StartDrill();
+}
+
+void Form1::Command1Click()
+{
+    const drill::ModeStep step = drill_.AdvanceMode();
+    Command1->setText(FromCore(step.ModeCaption));
+    ShowQuestion(step.QuestionLine, step.AnswerLine);
+}
+
+void Form1::Command2Click()
+{
+    const drill::PosedQuestion posed = drill_.PoseQuestion();
+    ShowQuestion(posed.QuestionLine, posed.AnswerLine);
+}
+
+void Form1::ShowQuestion(const std::string &questionLine, const std::string &answerLine)
+{
+    Label1->setText(FromCore(questionLine));
+    Label2->setText(FromCore(answerLine));
+}
+
+void Form1::CopyQuestion()
+{
+    // The copy is what the question box shows, not what the drill last gave.
+    if (!clipboard_.ReplaceText(Label1->text()))
+        QApplication::beep();
+}
