@@ -13,6 +13,15 @@ namespace {
 QtMessageHandler qtHandler = nullptr;
 bool windowSystemReached = false;
 
+// The display the program was asked to use, empty when none is named.
+QString DisplayName()
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return qEnvironmentVariable(variable);
+    return {};
+}
+
 // Qt aborts with a core dump when it cannot reach the window system. Until it
 // has, its messages are held back and a failure becomes one line and a failure
 // status; afterwards messages go through as usual and only a fatal one is
@@ -23,26 +32,19 @@ void HandleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         if (windowSystemReached)
             std::fprintf(stderr, "polygon-angle-drill: %s\n", qPrintable(message.section(u'\n', 0, 0)));
         else
-            std::fprintf(
-                stderr, "polygon-angle-drill: cannot open the display \"%s\"\n",
-                qPrintable(qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"))));
+            std::fprintf(stderr, "polygon-angle-drill: cannot open the display \"%s\"\n",
+                         qPrintable(DisplayName()));
         std::_Exit(EXIT_FAILURE);
     }
     if (windowSystemReached)
         qtHandler(type, context, message);
 }
 
-bool DisplayIsSet()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!DisplayIsSet()) {
+    if (DisplayName().isEmpty()) {
         std::fputs("polygon-angle-drill: no display to show the window on (DISPLAY is not set)\n", stderr);
         return EXIT_FAILURE;
     }

@@ -28,17 +28,18 @@ ModeStep DrillMaker::AdvanceMode()
 
 PosedQuestion DrillMaker::PoseQuestion()
 {
-    const std::int32_t index = DrawIndex();
-    const auto slot = static_cast<std::size_t>(index);
-    return {" " + QuestionBank.QuestionTexts[slot].value_or(std::string{}),
-            " " + QuestionBank.AnswerTexts[slot] + " "};
+    const auto slot = static_cast<std::size_t>(DrawIndex());
+    PosedQuestion posed;
+    posed.QuestionLine.append(" ").append(QuestionBank.QuestionTexts[slot].value_or(std::string{}));
+    posed.AnswerLine.append(" ").append(QuestionBank.AnswerTexts[slot]).append(" ");
+    return posed;
 }
 
 std::string DrillMaker::ModeCaptionOf(std::int16_t mode)
 {
     if (mode == RandomMode)
         return "モード【ランダム】";
-    return "モード【" + std::to_string(mode) + "】(最大7)";
+    return std::string("モード【").append(std::to_string(mode)).append("】(最大7)");
 }
 
 std::int32_t DrillMaker::DrawIndex()
