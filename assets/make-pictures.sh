@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Draws the window's pictures: icon.gif (32 × 32), banner.gif (333 × 60) and
-# credits.gif (277 × 26), all single-frame GIFs without transparency. The
+# credits.gif (277 × 26), all single-frame GIFs without transparency, and the
+# icon again as icon-32.png (desktop menus) and icon.ico (Windows). The
+# scalable icon.svg is drawn by hand after the same design. The
 # results are committed, so the build needs no image tools; run this again only
 # to change them. Needs ImageMagick and fonts-ipafont-gothic.
 set -euo pipefail
@@ -16,6 +18,10 @@ convert -size 32x32 xc:white \
     -fill none -stroke white -strokewidth 2 -draw "arc 1,21 15,35 253,360" \
     -alpha off -type Palette -colors 256 +dither icon.gif
 
+# The same icon for the desktop's menus and for the Windows program file.
+convert icon.gif icon-32.png
+convert icon.gif icon.ico
+
 # The banner: red field, bevelled edge, the product name between two stars and
 # below it what the tool makes.
 convert -size 333x60 "xc:$red" -raise 3 \
@@ -29,4 +35,4 @@ convert -size 277x26 "xc:$red" \
     -font "$font" -fill white -gravity center -pointsize 13 -annotate +0+0 '制作：Zukanova 開発チーム' \
     -alpha off -type Palette +dither credits.gif
 
-identify icon.gif banner.gif credits.gif
+identify icon.gif icon-32.png icon.ico banner.gif credits.gif

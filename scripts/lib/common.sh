@@ -8,6 +8,7 @@ DRILL_PACKAGES=(
     qt6-base-dev libgl-dev
     fonts-ipafont-gothic
     xvfb xauth xclip x11-utils imagemagick
+    desktop-file-utils appstream devscripts dpkg-dev file
 )
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.

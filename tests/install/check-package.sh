@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Checks a built .deb: its control fields, that it depends on Qt's and the C++
+# runtime's libraries and on the Japanese font, and that it holds the program,
+# desktop entry, metadata and icons and nothing else.
+set -euo pipefail
+package=$1
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+field() { dpkg-deb -f "$package" "$1"; }
+[ "$(field Package)" = polygon-angle-drill ] || fail "Package is $(field Package)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
+[[ "$(field Maintainer)" == "Zukanova Team <"*">" ]] || fail "Maintainer is $(field Maintainer)"
+[ "$(field Section)" = education ] || fail "Section is $(field Section)"
+description=$(field Description)
+[ "$(printf '%s\n' "$description" | wc -l)" -ge 3 ] || fail "no long description"
+depends=$(field Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-ipafont-gothic; do
+    [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+expected="./usr/bin/polygon-angle-drill
+./usr/share/applications/jp.zukanova.PolygonAngleDrill.desktop
+./usr/share/icons/hicolor/32x32/apps/jp.zukanova.PolygonAngleDrill.png
+./usr/share/icons/hicolor/scalable/apps/jp.zukanova.PolygonAngleDrill.svg
+./usr/share/metainfo/jp.zukanova.PolygonAngleDrill.metainfo.xml"
+files=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$files" = "$expected" ] || { fail "file list differs:"; diff <(echo "$expected") <(echo "$files") || true; }
+[ $failed -eq 0 ] && echo "ok: $package: control fields, dependencies and file list"
+exit $failed
