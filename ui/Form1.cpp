@@ -103,6 +103,9 @@ void Form1::BuildControls()
     Image1 = MakePicture(this, "Image1", QStringLiteral(":/images/credits.gif"), {64, 220},
                          QStringLiteral("制作 Zukanova 開発チーム"));
 
+    // The boxes' names are their texts, empty before a draw; say what they are.
+    Label1->setAccessibleDescription(QStringLiteral("問題"));
+    Label2->setAccessibleDescription(QStringLiteral("答え"));
     Label1->setFont(fonts::QuestionFont());
     Label2->setFont(fonts::QuestionFont());
 

@@ -1,6 +1,7 @@
 // The live window: its controls as laid out, its fonts, and the flows a teacher
 // clicks through.
 #include "ClipboardWriter.h"
+#include "TextFit.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -26,15 +27,6 @@ public:
 const QColor White(255, 255, 255);
 const QColor Yellow(255, 255, 0);
 const QColor LightGreen(128, 255, 128);
-
-// Lines a label of this width breaks the text into, as the label itself lays it out.
-int LinesOf(const QString &text, const QFont &font, int width, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    const QFontMetrics metrics(font);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 10000),
-                                              int(alignment | Qt::AlignTop | Qt::TextWordWrap), text);
-    return (bounds.height() + metrics.leading()) / metrics.lineSpacing();
-}
 
 QString ModeCaption(int mode)
 {
@@ -197,12 +189,11 @@ private slots:
         for (int i = 0; i < drill::BankEntries; ++i) {
             const auto entry = static_cast<std::size_t>(i);
             const QString questionLine = " " + QString::fromStdString(*bank.QuestionTexts[entry]);
-            const int lines = LinesOf(questionLine, question->font(), question->width());
+            const int lines = LinesOf(questionLine, *question);
             QVERIFY2(lines <= 5, qPrintable(questionLine));
             QVERIFY2(lines * lineSpacing <= question->height(), qPrintable(questionLine));
             const QString answerLine = " " + QString::fromStdString(bank.AnswerTexts[entry]) + " ";
-            QVERIFY2(LinesOf(answerLine, answer->font(), answer->width(), Qt::AlignRight) == 1,
-                     qPrintable(answerLine));
+            QVERIFY2(LinesOf(answerLine, *answer, Qt::AlignRight) == 1, qPrintable(answerLine));
         }
     }
 
@@ -223,21 +214,20 @@ private slots:
         const QLabel *label = fixture->Label(qPrintable(name));
         QVERIFY(QFontDatabase::writingSystems(QFontInfo(label->font()).family())
                     .contains(QFontDatabase::Japanese));
-        QCOMPARE(LinesOf(label->text(), label->font(), label->width()), lines);
+        QCOMPARE(LinesOf(label->text(), *label), lines);
         QVERIFY(lines * QFontMetrics(label->font()).height() <= label->height());
     }
 
     void buttonCaptionsFitTheirButtons()
     {
-        for (const char *name : {"Command1", "Command2", "Command3"}) {
-            const QPushButton *button = fixture->Button(name);
-            const QFontMetrics metrics(button->font());
-            for (int mode = 1; mode <= 8; ++mode) {
-                const QString caption =
-                    name == QLatin1String("Command1") ? ModeCaption(mode) : button->text();
-                QVERIFY2(metrics.horizontalAdvance(caption) + 8 <= button->width(), qPrintable(caption));
-            }
-        }
+        QStringList captions = {fixture->Text("Command2"), fixture->Text("Command3")};
+        for (int mode = 1; mode <= 8; ++mode)
+            captions << ModeCaption(mode);
+        // The three buttons share their width and font; a caption needs room for the bevel too.
+        const QPushButton *button = fixture->Button("Command1");
+        const QFontMetrics metrics(button->font());
+        for (const QString &caption : captions)
+            QVERIFY2(metrics.horizontalAdvance(caption) + 8 <= button->width(), qPrintable(caption));
     }
 
     void startsInModeOneWithEmptyBoxes()
