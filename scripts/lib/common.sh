@@ -9,7 +9,7 @@ DRILL_PACKAGES=(
     fonts-ipafont-gothic
     xvfb xauth xclip x11-utils imagemagick
     desktop-file-utils appstream devscripts dpkg-dev file
-    dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.

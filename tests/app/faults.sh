@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The program under faults from outside, each on an X server of its own:
+# SIGTERM ends it at once with the usual status (143), and the X server going
+# away ends it (status 1) instead of leaving it hanging or spinning.
+#   faults.sh PROGRAM
+set -u
+program=$1
+failed=0
+
+start_server() {
+    local fd_file
+    fd_file=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+    server_pid=$!
+    for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
+    server_display=":$(head -n1 "$fd_file")"
+    rm -f "$fd_file"
+}
+
+start_program() {
+    DISPLAY=$server_display "$program" 2>/dev/null &
+    program_pid=$!
+    for _ in $(seq 100); do
+        DISPLAY=$server_display xwininfo -root -tree 2>/dev/null | grep -q Zukanova && return 0
+        sleep 0.05
+    done
+    echo "FAIL: the window did not appear"; failed=1
+}
+
+# Waits up to the given seconds for the program to end; sets its status.
+wait_for_exit() {
+    for _ in $(seq $(($1 * 20))); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            status=$?
+            return
+        fi
+        sleep 0.05
+    done
+    kill -KILL "$program_pid" 2>/dev/null
+    status="still running"
+}
+
+expect() {
+    if [ "$2" = "$3" ]; then echo "ok   $1: status $2"; else echo "FAIL $1: status $2, expected $3"; failed=1; fi
+}
+
+start_server
+start_program
+kill -TERM "$program_pid"
+wait_for_exit 2
+expect "SIGTERM" "$status" 143
+kill "$server_pid"; wait "$server_pid" 2>/dev/null
+
+start_server
+start_program
+kill -KILL "$server_pid"; wait "$server_pid" 2>/dev/null
+wait_for_exit 5
+expect "X server gone" "$status" 1
+
+exit $failed
