@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Window soak: thousands of clicks in random order on the three buttons
+through the X server (xdotool). After every copy the clipboard, read back by
+another process (xclip), must equal what the question box shows (read through
+AT-SPI); the program's resident memory is sampled as it goes.
+
+    soak.py PID CLICKS
+"""
+import random
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+WARM_UP = 500
+MAX_GROWTH_KIB = 1024
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmRSS")
+
+
+def find_window():
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "polygon-angle-drill" and app.childCount > 0:
+                return app[0]
+        time.sleep(0.2)
+    sys.exit("soak: the program did not appear on the accessibility bus")
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def question_box_text(label):
+    label.clearCache()
+    return label.name
+
+
+def clipboard_text():
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                            capture_output=True, timeout=10)
+    return result.stdout.decode("utf-8")
+
+
+def main():
+    pid, clicks = int(sys.argv[1]), int(sys.argv[2])
+    window = find_window()
+    children = list(window)
+    question = children[1]
+    buttons = {"mode": centre(children[4]), "pose": centre(children[6]), "copy": centre(children[8])}
+    rng = random.Random(2026)
+    copies = mismatches = 0
+    samples = []
+    for click in range(1, clicks + 1):
+        name = rng.choice(list(buttons))
+        x, y = buttons[name]
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--delay", "0", "1"], check=True)
+        if name == "copy":
+            copies += 1
+            # The click travels through the X server; give it up to two seconds to land.
+            deadline = time.monotonic() + 2
+            while True:
+                shown, pasted = question_box_text(question), clipboard_text()
+                if shown == pasted or time.monotonic() > deadline:
+                    break
+                time.sleep(0.01)
+            if shown != pasted:
+                mismatches += 1
+                print(f"click {click}: question box {shown!r}, clipboard {pasted!r}")
+        if click % 100 == 0:
+            samples.append((click, resident_kib(pid)))
+    base = next(kib for at, kib in samples if at >= WARM_UP)
+    final = samples[-1][1]
+    peak = max(kib for at, kib in samples if at >= WARM_UP)
+    print(f"clicks {clicks}, copies {copies}, mismatches {mismatches}")
+    print(f"resident memory: {base} KiB after {WARM_UP} clicks, {final} KiB at the end, "
+          f"peak {peak} KiB, growth {final - base} KiB")
+    ok = mismatches == 0 and final - base < MAX_GROWTH_KIB
+    print("PASS" if ok else "FAIL")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
