@@ -51,6 +51,8 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(HandleMessage);
     QApplication app(argc, argv);
     windowSystemReached = true;
+    // Ties the window to its desktop entry, for the icon and name the desktop shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("jp.zukanova.PolygonAngleDrill"));
 
     drill::ClockSeededRandom random;
     SystemClipboard clipboard;

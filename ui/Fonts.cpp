@@ -27,13 +27,12 @@ QFont QuestionFont()
     QFont font(AskedFace);
     font.setPointSizeF(15.75);
     font.setWeight(QFont::Normal);
-    font.setStyleHint(QFont::Monospace);
     return font;
 }
 
 QFont InterfaceFont()
 {
-    QFont font(SquareGothicFaces.first());
+    QFont font;
     font.setFamilies(SquareGothicFaces);
     font.setPixelSize(10);
     return font;
