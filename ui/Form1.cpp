@@ -20,7 +20,7 @@ QString FromCore(const std::string &text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void Paint(QWidget *widget, const QColor &background)
+void SetBackground(QWidget *widget, const QColor &background)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
@@ -38,7 +38,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
     label->setWordWrap(true);
     label->setAlignment(horizontal | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    Paint(label, background);
+    SetBackground(label, background);
     return label;
 }
 
@@ -76,7 +76,7 @@ Form1::Form1(drill::RandomSource &random, ClipboardWriter &clipboard, QWidget *p
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(344, 248);
-    Paint(this, LightGreen);
+    SetBackground(this, LightGreen);
     setFont(fonts::InterfaceFont());
 
     BuildControls();
@@ -87,21 +87,21 @@ void Form1::BuildControls()
 {
     // Every rectangle is exact, in device-independent pixels; Qt scales the
     // whole window on high-density screens.
-    Image2 = MakePicture(this, "Image2", QStringLiteral(":/images/banner.gif"), {8, 3},
-                         QStringLiteral("☆Zukanova☆ 多角形の内角・外角 計算ドリル作成"));
+    MakePicture(this, "Image2", QStringLiteral(":/images/banner.gif"), {8, 3},
+                QStringLiteral("☆Zukanova☆ 多角形の内角・外角 計算ドリル作成"));
     Label1 = MakeLabel(this, "Label1", QString(), {8, 67, 200, 123}, White);
     Label2 = MakeLabel(this, "Label2", QString(), {8, 189, 200, 28}, White, Qt::AlignRight);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("①モードを選び"), {220, 67, 117, 13}, Yellow);
+    MakeLabel(this, "Label3", QStringLiteral("①モードを選び"), {220, 67, 117, 13}, Yellow);
     Command1 =
         MakeButton(this, "Command1", FromCore(drill::DrillMaker::ModeCaptionOf(1)), {220, 81, 117, 25});
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("②問題を選択し"), {220, 108, 117, 15}, Yellow);
-    Command2 = MakeButton(this, "Command2", QStringLiteral("出題"), {220, 124, 117, 25});
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("③コピーボタンを押して"), {220, 151, 117, 15}, Yellow);
-    Command3 = MakeButton(this, "Command3", QStringLiteral("コピー"), {220, 167, 117, 25});
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("④ワープロソフトで【編集】→【貼り付け】"),
-                       {220, 193, 117, 25}, Yellow);
-    Image1 = MakePicture(this, "Image1", QStringLiteral(":/images/credits.gif"), {64, 220},
-                         QStringLiteral("制作 Zukanova 開発チーム"));
+    MakeLabel(this, "Label4", QStringLiteral("②問題を選択し"), {220, 108, 117, 15}, Yellow);
+    auto *Command2 = MakeButton(this, "Command2", QStringLiteral("出題"), {220, 124, 117, 25});
+    MakeLabel(this, "Label5", QStringLiteral("③コピーボタンを押して"), {220, 151, 117, 15}, Yellow);
+    auto *Command3 = MakeButton(this, "Command3", QStringLiteral("コピー"), {220, 167, 117, 25});
+    MakeLabel(this, "Label6", QStringLiteral("④ワープロソフトで【編集】→【貼り付け】"), {220, 193, 117, 25},
+              Yellow);
+    MakePicture(this, "Image1", QStringLiteral(":/images/credits.gif"), {64, 220},
+                QStringLiteral("制作 Zukanova 開発チーム"));
 
     // The boxes' names are their texts, empty before a draw; say what they are.
     Label1->setAccessibleDescription(QStringLiteral("問題"));

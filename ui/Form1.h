@@ -28,15 +28,8 @@ private:
     drill::DrillMaker drill_;
     ClipboardWriter &clipboard_;
 
-    QLabel *Image2 = nullptr;
+    // The controls whose texts change; the other eight keep theirs from the start.
+    QPushButton *Command1 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QLabel *Label5 = nullptr;
-    QPushButton *Command3 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Image1 = nullptr;
 };
