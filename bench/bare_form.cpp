@@ -1,11 +1,13 @@
 // A bare Qt Widgets form shaped like the program's window: 344 × 248, two
-// pictures, six labels and three buttons with the same fonts, no logic.
+// pictures, six labels and three buttons with the same fonts and captions, no logic.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+
+#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -30,18 +32,27 @@ int main(int argc, char *argv[])
 
     QFont big(QStringLiteral("IPAGothic"));
     big.setPointSizeF(15.75);
-    const QRect labelBoxes[] = {{8, 67, 200, 123},   {8, 189, 200, 28},   {220, 67, 117, 13},
-                                {220, 108, 117, 15}, {220, 151, 117, 15}, {220, 193, 117, 25}};
-    for (const QRect &box : labelBoxes) {
-        auto *label = new QLabel(QStringLiteral("角形"), &form);
+    // The same captions as the program's window at start; the two boxes are empty.
+    const std::pair<QRect, QString> labels[] = {
+        {{8, 67, 200, 123}, QString()},
+        {{8, 189, 200, 28}, QString()},
+        {{220, 67, 117, 13}, QStringLiteral("①モードを選び")},
+        {{220, 108, 117, 15}, QStringLiteral("②問題を選択し")},
+        {{220, 151, 117, 15}, QStringLiteral("③コピーボタンを押して")},
+        {{220, 193, 117, 25}, QStringLiteral("④ワープロソフトで【編集】→【貼り付け】")}};
+    for (const auto &[box, text] : labels) {
+        auto *label = new QLabel(text, &form);
         label->setGeometry(box);
         label->setWordWrap(true);
         label->setAutoFillBackground(true);
-        if (box.width() == 200)
+        if (text.isEmpty())
             label->setFont(big);
     }
-    for (int top : {81, 124, 167})
-        (new QPushButton(QStringLiteral("出題"), &form))->setGeometry(220, top, 117, 25);
+    const std::pair<int, QString> buttons[] = {{81, QStringLiteral("モード【1】(最大7)")},
+                                               {124, QStringLiteral("出題")},
+                                               {167, QStringLiteral("コピー")}};
+    for (const auto &[top, caption] : buttons)
+        (new QPushButton(caption, &form))->setGeometry(220, top, 117, 25);
 
     form.show();
     return app.exec();

@@ -57,9 +57,12 @@ bool Measure(const QString &program, Sample &sample)
     process.start(program, {});
     if (!process.waitForStarted(5000))
         return false;
+    // Polled each half millisecond: often enough for the figures, seldom enough
+    // not to hold up the X server that the measured program is talking to.
     while (!ProbeIsPainted()) {
         if (clock.elapsed() > 20000 || process.state() == QProcess::NotRunning)
             return false;
+        QThread::usleep(500);
     }
     sample.milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     sample.peakKiB = PeakResidentKiB(process.processId());

@@ -32,8 +32,7 @@ QFont QuestionFont()
 
 QFont InterfaceFont()
 {
-    QFont font;
-    font.setFamilies(SquareGothicFaces);
+    QFont font(SquareGothicFaces.first());
     font.setPixelSize(10);
     return font;
 }

@@ -71,7 +71,8 @@ Form1::Form1(drill::RandomSource &random, ClipboardWriter &clipboard, QWidget *p
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("☆Zukanova☆　　　多角形の内角・外角"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/icon.gif")));
+    // From a pixmap, so Qt needs no icon-engine plugin to read it.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/icon.gif"))));
     // A fixed single border with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
