@@ -20,7 +20,8 @@ start_server() {
 start_program() {
     DISPLAY=$server_display "$program" 2>/dev/null &
     program_pid=$!
-    for _ in $(seq 100); do
+    # Generous: the first start on a fresh machine builds the font caches.
+    for _ in $(seq 600); do
         DISPLAY=$server_display xwininfo -root -tree 2>/dev/null | grep -q Zukanova && return 0
         sleep 0.05
     done
