@@ -40,13 +40,17 @@ public:
     // button with the value that draws the entry within that mode's run.
     void Pose(int mode, int entry)
     {
-        const QString caption =
-            QString::fromStdString(drill::DrillMaker::ModeCaptionOf(static_cast<std::int16_t>(mode)));
+        const QString caption = ModeCaption(mode);
         for (int clicks = 0; clicks < 8 && Text("Command1") != caption; ++clicks)
             Click("Command1");
         const drill::ModeRun run = drill::ModeTable[static_cast<std::size_t>(mode - 1)];
         random.set(static_cast<float>((entry - run.First + 0.5) / run.Count));
         Click("Command2");
+    }
+
+    static QString ModeCaption(int mode)
+    {
+        return QString::fromStdString(drill::DrillMaker::ModeCaptionOf(static_cast<std::int16_t>(mode)));
     }
 
     static drill::QuestionBank FilledBank()

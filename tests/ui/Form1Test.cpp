@@ -28,11 +28,6 @@ const QColor White(255, 255, 255);
 const QColor Yellow(255, 255, 0);
 const QColor LightGreen(128, 255, 128);
 
-QString ModeCaption(int mode)
-{
-    return QString::fromStdString(drill::DrillMaker::ModeCaptionOf(static_cast<std::int16_t>(mode)));
-}
-
 } // namespace
 
 class Form1Test : public QObject {
@@ -222,7 +217,7 @@ private slots:
     {
         QStringList captions = {fixture->Text("Command2"), fixture->Text("Command3")};
         for (int mode = 1; mode <= 8; ++mode)
-            captions << ModeCaption(mode);
+            captions << WindowFixture::ModeCaption(mode);
         // The three buttons share their width and font; a caption needs room for the bevel too.
         const QPushButton *button = fixture->Button("Command1");
         const QFontMetrics metrics(button->font());
@@ -232,7 +227,7 @@ private slots:
 
     void startsInModeOneWithEmptyBoxes()
     {
-        QCOMPARE(fixture->Text("Command1"), ModeCaption(1));
+        QCOMPARE(fixture->Text("Command1"), WindowFixture::ModeCaption(1));
         QCOMPARE(fixture->Text("Label1"), QString());
         QCOMPARE(fixture->Text("Label2"), QString());
         QCOMPARE(fixture->random.seeds, 1);
@@ -245,7 +240,7 @@ private slots:
         fixture->Click("Command2");
         QCOMPARE(fixture->Text("Label1"), QStringLiteral(" 五角形の内角の和は何度ですか。"));
         QCOMPARE(fixture->Text("Label2"), QStringLiteral(" 540° "));
-        QCOMPARE(fixture->Text("Command1"), ModeCaption(1));
+        QCOMPARE(fixture->Text("Command1"), WindowFixture::ModeCaption(1));
     }
 
     void modeButtonCyclesAndPosesEachTime()
@@ -256,7 +251,7 @@ private slots:
         for (int click = 1; click <= 8; ++click) {
             const int mode = click % 8 + 1;
             fixture->Click("Command1");
-            QCOMPARE(fixture->Text("Command1"), ModeCaption(mode));
+            QCOMPARE(fixture->Text("Command1"), WindowFixture::ModeCaption(mode));
             const auto entry = static_cast<std::size_t>(firstEntry[mode - 1]);
             QCOMPARE(fixture->Text("Label1"), " " + QString::fromStdString(*bank.QuestionTexts[entry]));
             QCOMPARE(fixture->Text("Label2"), " " + QString::fromStdString(bank.AnswerTexts[entry]) + " ");
@@ -286,7 +281,7 @@ private slots:
                  QStringList({QString(), QStringLiteral(" 内角の和が  540°である多角形は何角形ですか。"),
                               QStringLiteral(" 内角の和が  540°である多角形は何角形ですか。")}));
         QCOMPARE(fixture->random.values, valuesBefore);
-        QCOMPARE(fixture->Text("Command1"), ModeCaption(4));
+        QCOMPARE(fixture->Text("Command1"), WindowFixture::ModeCaption(4));
         QCOMPARE(fixture->Text("Label2"), QStringLiteral(" 五角形 "));
     }
 
