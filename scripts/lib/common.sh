@@ -41,3 +41,11 @@ drill_start_xvfb() {
     rm -f "$fd_file"
     trap 'kill "$DRILL_XVFB_PID" 2>/dev/null' EXIT
 }
+
+# Prints the geometry (WxH+X+Y) of the program's window on $DISPLAY; nothing
+# while it is not shown. Matched by window class: the title is not ASCII, and
+# xwininfo cannot print it under the C locale.
+drill_window_geometry() {
+    xwininfo -root -tree 2>/dev/null | grep -m1 '("polygon-angle-drill" "polygon-angle-drill")' |
+        grep -o '[0-9]*x[0-9]*+[0-9-]*+[0-9-]*' | head -n1
+}

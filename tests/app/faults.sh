@@ -5,6 +5,7 @@
 #   faults.sh PROGRAM
 set -u
 program=$1
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 failed=0
 
 start_server() {
@@ -22,7 +23,7 @@ start_program() {
     program_pid=$!
     # Generous: the first start on a fresh machine builds the font caches.
     for _ in $(seq 600); do
-        DISPLAY=$server_display xwininfo -root -tree 2>/dev/null | grep -q Zukanova && return 0
+        [ -n "$(DISPLAY=$server_display drill_window_geometry)" ] && return 0
         sleep 0.05
     done
     echo "FAIL: the window did not appear"; failed=1
