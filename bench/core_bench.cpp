@@ -5,23 +5,26 @@
 
 namespace {
 
-void BM_PoseQuestion(benchmark::State &state)
-{
+// A drill started as the window starts it, on the program's own random source.
+struct StartedDrill {
+    StartedDrill() { drill.StartDrill(); }
     drill::ClockSeededRandom random;
     drill::DrillMaker drill{random};
-    drill.StartDrill();
+};
+
+void BM_PoseQuestion(benchmark::State &state)
+{
+    StartedDrill started;
     for (auto _ : state)
-        benchmark::DoNotOptimize(drill.PoseQuestion());
+        benchmark::DoNotOptimize(started.drill.PoseQuestion());
 }
 BENCHMARK(BM_PoseQuestion);
 
 void BM_AdvanceMode(benchmark::State &state)
 {
-    drill::ClockSeededRandom random;
-    drill::DrillMaker drill{random};
-    drill.StartDrill();
+    StartedDrill started;
     for (auto _ : state)
-        benchmark::DoNotOptimize(drill.AdvanceMode());
+        benchmark::DoNotOptimize(started.drill.AdvanceMode());
 }
 BENCHMARK(BM_AdvanceMode);
 

@@ -6,12 +6,14 @@ AT-SPI); the program's resident memory is sampled as it goes.
 
     soak.py PID CLICKS
 """
+import os
 import random
 import subprocess
 import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/a11y"))
+from accessible_window import extents, find_window, text_of  # noqa: E402
 
 WARM_UP = 500
 MAX_GROWTH_KIB = 1024
@@ -25,24 +27,9 @@ def resident_kib(pid):
     raise RuntimeError("no VmRSS")
 
 
-def find_window():
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "polygon-angle-drill" and app.childCount > 0:
-                return app[0]
-        time.sleep(0.2)
-    sys.exit("soak: the program did not appear on the accessibility bus")
-
-
 def centre(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
-
-
-def question_box_text(label):
-    label.clearCache()
-    return label.name
+    x, y, width, height = extents(node)
+    return x + width // 2, y + height // 2
 
 
 def clipboard_text():
@@ -53,7 +40,7 @@ def clipboard_text():
 
 def main():
     pid, clicks = int(sys.argv[1]), int(sys.argv[2])
-    window = find_window()
+    window = find_window(pid)
     children = list(window)
     question = children[1]
     buttons = {"mode": centre(children[4]), "pose": centre(children[6]), "copy": centre(children[8])}
@@ -69,7 +56,7 @@ def main():
             # The click travels through the X server; give it up to two seconds to land.
             deadline = time.monotonic() + 2
             while True:
-                shown, pasted = question_box_text(question), clipboard_text()
+                shown, pasted = text_of(question), clipboard_text()
                 if shown == pasted or time.monotonic() > deadline:
                     break
                 time.sleep(0.01)

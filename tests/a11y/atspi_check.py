@@ -5,7 +5,7 @@ then presses the pose button and reads the question and answer boxes."""
 import sys
 import time
 
-import pyatspi
+from accessible_window import extents, find_window, text_of
 
 CONTROLS = [  # role, name, (left, top, width, height) within the window
     ("image", "☆Zukanova☆ 多角形の内角・外角 計算ドリル作成", (8, 3, 333, 60)),
@@ -23,29 +23,8 @@ CONTROLS = [  # role, name, (left, top, width, height) within the window
 DESCRIPTIONS = {1: "問題", 2: "答え"}
 
 
-def find_window(program):
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == program and app.childCount > 0:
-                return app[0]
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {program} did not appear on the accessibility bus")
-
-
-def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
-
-
-def text_of(node):
-    # Qt gives a label's text as its accessible name (it offers no Text interface).
-    node.clearCache()
-    return node.name
-
-
 def main():
-    window = find_window(sys.argv[1])
+    window = find_window(int(sys.argv[1]))
     failures = []
     wx, wy, _, _ = extents(window)
     if window.name != "☆Zukanova☆\u3000\u3000\u3000多角形の内角・外角":

@@ -8,22 +8,13 @@ program=$1
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 failed=0
 
-start_server() {
-    local fd_file
-    fd_file=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-    server_pid=$!
-    for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
-    server_display=":$(head -n1 "$fd_file")"
-    rm -f "$fd_file"
-}
-
 start_program() {
-    DISPLAY=$server_display "$program" 2>/dev/null &
+    drill_start_xvfb
+    "$program" 2>/dev/null &
     program_pid=$!
     # Generous: the first start on a fresh machine builds the font caches.
     for _ in $(seq 600); do
-        [ -n "$(DISPLAY=$server_display drill_window_geometry)" ] && return 0
+        [ -n "$(drill_window_geometry)" ] && return 0
         sleep 0.05
     done
     echo "FAIL: the window did not appear"; failed=1
@@ -47,16 +38,14 @@ expect() {
     if [ "$2" = "$3" ]; then echo "ok   $1: status $2"; else echo "FAIL $1: status $2, expected $3"; failed=1; fi
 }
 
-start_server
 start_program
 kill -TERM "$program_pid"
 wait_for_exit 2
 expect "SIGTERM" "$status" 143
-kill "$server_pid"; wait "$server_pid" 2>/dev/null
+kill "$DRILL_XVFB_PID"; wait "$DRILL_XVFB_PID" 2>/dev/null
 
-start_server
 start_program
-kill -KILL "$server_pid"; wait "$server_pid" 2>/dev/null
+kill -KILL "$DRILL_XVFB_PID"; wait "$DRILL_XVFB_PID" 2>/dev/null
 wait_for_exit 5
 expect "X server gone" "$status" 1
 

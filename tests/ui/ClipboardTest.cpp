@@ -1,5 +1,6 @@
 // The copy button against the real X clipboard, read back by another process
 // (xclip) the way a word processor would paste it.
+#include "FakeClipboard.h"
 #include "SystemClipboard.h"
 #include "WindowFixture.h"
 
@@ -43,16 +44,6 @@ void OfferFromAnotherProgram(const QByteArray &content, const QString &target)
          QStringLiteral("clipboard"), QStringLiteral("-t"), target},
         content);
 }
-
-class RefusingClipboard final : public ClipboardWriter {
-public:
-    bool ReplaceText(const QString &) override
-    {
-        ++attempts;
-        return false;
-    }
-    int attempts = 0;
-};
 
 } // namespace
 
@@ -139,7 +130,7 @@ private slots:
 
     void refusingClipboardLeavesTheDrillAsItWas()
     {
-        RefusingClipboard refusing;
+        FakeClipboard refusing{true};
         WindowFixture refused(refusing);
         QVERIFY(refused.Exposed());
         refused.Pose(5, 70);
@@ -147,7 +138,7 @@ private slots:
         const int valuesBefore = refused.random.values;
         refused.Click("Command3");
         refused.Click("Command3");
-        QCOMPARE(refusing.attempts, 2);
+        QCOMPARE(refusing.copies.size(), 2);
         QCOMPARE(QStringList({refused.Text("Command1"), refused.Text("Label1"), refused.Text("Label2")}),
                  before);
         QCOMPARE(refused.random.values, valuesBefore);

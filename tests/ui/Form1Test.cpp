@@ -1,6 +1,6 @@
 // The live window: its controls as laid out, its fonts, and the flows a teacher
 // clicks through.
-#include "ClipboardWriter.h"
+#include "FakeClipboard.h"
 #include "TextFit.h"
 #include "WindowFixture.h"
 
@@ -14,16 +14,6 @@
 
 namespace {
 
-class RecordingClipboard final : public ClipboardWriter {
-public:
-    bool ReplaceText(const QString &text) override
-    {
-        copies << text;
-        return true;
-    }
-    QStringList copies;
-};
-
 const QColor White(255, 255, 255);
 const QColor Yellow(255, 255, 0);
 const QColor LightGreen(128, 255, 128);
@@ -36,7 +26,7 @@ class Form1Test : public QObject {
 private slots:
     void init()
     {
-        clipboard = std::make_unique<RecordingClipboard>();
+        clipboard = std::make_unique<FakeClipboard>();
         fixture = std::make_unique<WindowFixture>(*clipboard);
         QVERIFY(fixture->Exposed());
     }
@@ -286,7 +276,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<RecordingClipboard> clipboard;
+    std::unique_ptr<FakeClipboard> clipboard;
     std::unique_ptr<WindowFixture> fixture;
 };
 

@@ -1,21 +1,12 @@
 // The window at a scale factor (QT_SCALE_FACTOR, set by the test's runner):
 // every control's rectangle in device pixels scales with the factor, the
 // pictures are drawn whole, and every question still fits the question box.
-#include "ClipboardWriter.h"
+#include "FakeClipboard.h"
 #include "TextFit.h"
 #include "WindowFixture.h"
 
 #include <QImage>
 #include <QTest>
-
-namespace {
-
-class UnusedClipboard final : public ClipboardWriter {
-public:
-    bool ReplaceText(const QString &) override { return true; }
-};
-
-} // namespace
 
 class HighDpiTest : public QObject {
     Q_OBJECT
@@ -86,7 +77,7 @@ private slots:
 
 private:
     double factor = 1;
-    UnusedClipboard clipboard;
+    FakeClipboard clipboard;
     std::unique_ptr<WindowFixture> fixture;
     QImage rendered;
 };
