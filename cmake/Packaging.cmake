@@ -12,6 +12,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-32.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${DRILL_APP_ID}.png)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${DRILL_APP_ID}.svg)
+# The MIT licence, in Debian's machine-readable copyright format.
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME polygon-angle-drill)

@@ -1,6 +1,6 @@
-# Cross-building the drill core and its tests for 64-bit Windows with Debian's
-# MinGW-w64 (POSIX threads), linked statically so the programs run under Wine
-# with no DLLs beside them; ctest runs them through Wine.
+# Cross-building for 64-bit Windows with Debian's
+# MinGW-w64 (POSIX threads), linked statically so the programs run
+# with no DLL beside them; ctest runs them through Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -13,3 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Qt for this target (scripts/build-qt-windows) lives outside the MinGW-w64
+# root, in the prefix the build is given: search there too.
+list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})

@@ -6,11 +6,29 @@ namespace fonts {
 namespace {
 
 const QString AskedFace = QStringLiteral("ＭＳ ゴシック");
-// Gothic faces whose full-width advance equals their size, in order of preference:
+
+// The faces each desktop offers. Japanese Windows has the asked face itself;
+// elsewhere a Gothic face whose full-width advance equals its size stands in
+// for it, in order of preference. Wine shows Windows programs the Linux faces,
+// so the Windows list ends with those.
+#ifdef Q_OS_WIN
+// "MS Gothic" is the asked face's English name, on Windows in other languages
+// with the Japanese supplemental fonts.
+const QStringList SquareGothicFaces = {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                                       QStringLiteral("Noto Sans Mono CJK JP")};
+// Japanese interface faces of Windows. MS UI Gothic, on every Japanese Windows,
+// comes first: its lines are as high as its size, so the two lines of step 4
+// fit the 25-pixel box that Yu Gothic UI's taller lines would overflow.
+const QStringList InterfaceFaces = {QStringLiteral("MS UI Gothic"), QStringLiteral("Meiryo UI"),
+                                    QStringLiteral("Yu Gothic UI"), QStringLiteral("IPAGothic")};
+#else
 // IPAGothic comes with Debian's fonts-ipafont-gothic.
 const QStringList SquareGothicFaces = {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
                                        QStringLiteral("TakaoGothic"), QStringLiteral("VL Gothic"),
                                        QStringLiteral("Noto Sans Mono CJK JP")};
+// One family only: a list makes fontconfig sort every face at start-up.
+const QStringList InterfaceFaces = {QStringLiteral("IPAGothic")};
+#endif
 
 void RegisterSubstitutes()
 {
@@ -32,7 +50,8 @@ QFont QuestionFont()
 
 QFont InterfaceFont()
 {
-    QFont font(SquareGothicFaces.first());
+    QFont font;
+    font.setFamilies(InterfaceFaces);
     font.setPixelSize(10);
     return font;
 }

@@ -9,7 +9,10 @@ DRILL_PACKAGES=(
     fonts-ipafont-gothic
     xvfb xauth xclip x11-utils imagemagick
     desktop-file-utils appstream devscripts dpkg-dev file
-    dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon at-spi2-core python3-pyatspi xdotool
+    # The Windows program: cross compiler, Qt's source and host tools, Wine, the MSI tools.
+    g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools dpkg-dev
+    wine wine64 wixl msitools python3 binutils
 )
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.

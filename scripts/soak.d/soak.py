@@ -15,7 +15,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/a11y"))
 from accessible_window import extents, find_window, text_of  # noqa: E402
 
-WARM_UP = 500
+# Memory is compared from the end of the warm-up on: a quarter of the run, at
+# most 500 clicks, so that a short run in CI still has a long stretch to measure.
+MAX_WARM_UP = 500
 MAX_GROWTH_KIB = 1024
 
 
@@ -40,6 +42,7 @@ def clipboard_text():
 
 def main():
     pid, clicks = int(sys.argv[1]), int(sys.argv[2])
+    warm_up = min(MAX_WARM_UP, clicks // 4 // 100 * 100)
     window = find_window(pid)
     children = list(window)
     question = children[1]
@@ -65,11 +68,11 @@ def main():
                 print(f"click {click}: question box {shown!r}, clipboard {pasted!r}")
         if click % 100 == 0:
             samples.append((click, resident_kib(pid)))
-    base = next(kib for at, kib in samples if at >= WARM_UP)
+    base = next(kib for at, kib in samples if at >= warm_up)
     final = samples[-1][1]
-    peak = max(kib for at, kib in samples if at >= WARM_UP)
+    peak = max(kib for at, kib in samples if at >= warm_up)
     print(f"clicks {clicks}, copies {copies}, mismatches {mismatches}")
-    print(f"resident memory: {base} KiB after {WARM_UP} clicks, {final} KiB at the end, "
+    print(f"resident memory: {base} KiB after {warm_up} clicks, {final} KiB at the end, "
           f"peak {peak} KiB, growth {final - base} KiB")
     ok = mismatches == 0 and final - base < MAX_GROWTH_KIB
     print("PASS" if ok else "FAIL")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built .deb: its control fields, that it depends on Qt's and the C++
 # runtime's libraries and on the Japanese font, and that it holds the program,
-# desktop entry, metadata and icons and nothing else.
+# desktop entry, metadata, icons and copyright file and nothing else.
 set -euo pipefail
 package=$1
 failed=0
@@ -21,10 +21,13 @@ done
 
 expected="./usr/bin/polygon-angle-drill
 ./usr/share/applications/jp.zukanova.PolygonAngleDrill.desktop
+./usr/share/doc/polygon-angle-drill/copyright
 ./usr/share/icons/hicolor/32x32/apps/jp.zukanova.PolygonAngleDrill.png
 ./usr/share/icons/hicolor/scalable/apps/jp.zukanova.PolygonAngleDrill.svg
 ./usr/share/metainfo/jp.zukanova.PolygonAngleDrill.metainfo.xml"
 files=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$files" = "$expected" ] || { fail "file list differs:"; diff <(echo "$expected") <(echo "$files") || true; }
+dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/polygon-angle-drill/copyright |
+    grep -q "^License: Expat" || fail "the copyright file does not give the MIT (Expat) licence"
 [ $failed -eq 0 ] && echo "ok: $package: control fields, dependencies and file list"
 exit $failed

@@ -1,48 +1,19 @@
-// The copy button against the real X clipboard, read back by another process
-// (xclip) the way a word processor would paste it.
+// The copy button against the desktop's real clipboard, read back by another
+// process the way a word processor would paste it.
+#include "DesktopClipboard.h"
 #include "FakeClipboard.h"
 #include "SystemClipboard.h"
 #include "WindowFixture.h"
 
-#include <QProcess>
-#include <QSignalSpy>
 #include <QTest>
+
+using namespace desktop_clipboard;
 
 namespace {
 
-// Runs a program while this test's event loop keeps serving the clipboard it owns.
-QByteArray Run(const QStringList &command, const QByteArray &input = {})
+QList<QByteArray> InEveryTextFormat(const QByteArray &text)
 {
-    QProcess process;
-    QSignalSpy finished(&process, &QProcess::finished);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForStarted(5000))
-        return "<" + command.first().toUtf8() + " did not start>";
-    if (!input.isNull()) {
-        process.write(input);
-        process.closeWriteChannel();
-    }
-    if (!finished.wait(10000)) {
-        process.kill();
-        process.waitForFinished();
-        return "<timed out>";
-    }
-    return process.readAllStandardOutput();
-}
-
-QByteArray Paste(const QString &target = QStringLiteral("UTF8_STRING"))
-{
-    return Run({QStringLiteral("xclip"), QStringLiteral("-o"), QStringLiteral("-selection"),
-                QStringLiteral("clipboard"), QStringLiteral("-t"), target});
-}
-
-// Another program takes the clipboard; xclip stays behind to serve it until
-// someone else takes it over.
-void OfferFromAnotherProgram(const QByteArray &content, const QString &target)
-{
-    Run({QStringLiteral("xclip"), QStringLiteral("-i"), QStringLiteral("-selection"),
-         QStringLiteral("clipboard"), QStringLiteral("-t"), target},
-        content);
+    return QList<QByteArray>(PastedTexts().size(), text);
 }
 
 } // namespace
@@ -80,29 +51,26 @@ private slots:
         QFETCH(QByteArray, pasted);
         fixture->Pose(mode, entry);
         fixture->Click("Command3");
-        QCOMPARE(Paste(), pasted);
-        QCOMPARE(Paste(QStringLiteral("text/plain;charset=utf-8")), pasted);
+        QCOMPARE(PastedTexts(), InEveryTextFormat(pasted));
     }
 
     void copyReplacesAnotherProgramsContentInEveryFormat()
     {
-        OfferFromAnotherProgram("<b>old worksheet</b>", QStringLiteral("text/html"));
-        QVERIFY(Paste(QStringLiteral("TARGETS")).contains("text/html"));
+        OfferRichText(QStringLiteral("old worksheet"));
+        QVERIFY2(!RichFormats().isEmpty(), qPrintable(Formats().join(u' ')));
         fixture->Pose(1, 3);
         fixture->Click("Command3");
-        const QByteArray targets = Paste(QStringLiteral("TARGETS"));
-        QVERIFY2(!targets.contains("text/html"), targets.constData());
-        QVERIFY2(!targets.contains("image/"), targets.constData());
-        QCOMPARE(Paste(), QByteArray(" 八角形の内角の和は何度ですか。"));
+        QVERIFY2(RichFormats().isEmpty(), qPrintable(Formats().join(u' ')));
+        QCOMPARE(PastedTexts(), InEveryTextFormat(" 八角形の内角の和は何度ですか。"));
     }
 
     void copyBeforeAnyDrawWipesWhatWasThere()
     {
-        OfferFromAnotherProgram("stale question", QStringLiteral("UTF8_STRING"));
-        QCOMPARE(Paste(), QByteArray("stale question"));
+        OfferPlainText(QStringLiteral("stale question"));
+        QCOMPARE(PastedTexts().first(), QByteArray("stale question"));
         fixture->Click("Command3");
-        QCOMPARE(Paste(), QByteArray());
-        QVERIFY(!Paste(QStringLiteral("TARGETS")).contains("text/html"));
+        QCOMPARE(PastedTexts(), InEveryTextFormat(QByteArray()));
+        QVERIFY(RichFormats().isEmpty());
     }
 
     void twoCopiesInARowHoldTheTextOnce()
@@ -110,7 +78,7 @@ private slots:
         fixture->Pose(3, 45);
         fixture->Click("Command3");
         fixture->Click("Command3");
-        QCOMPARE(Paste(), QByteArray(" 正四十角形の\xEF\xBC\x91つの外角は何度ですか。"));
+        QCOMPARE(PastedTexts(), InEveryTextFormat(" 正四十角形の\xEF\xBC\x91つの外角は何度ですか。"));
     }
 
     void copyAfterAModeChangeTakesTheNewQuestionAndLaterDrawsLeaveIt()
@@ -119,13 +87,13 @@ private slots:
         fixture->Click("Command3");
         fixture->random.set(0.0f);
         fixture->Click("Command1");
-        QCOMPARE(Paste(), QByteArray(" 正四十角形の\xEF\xBC\x91つの内角は何度ですか。"));
+        QCOMPARE(PastedTexts(), InEveryTextFormat(" 正四十角形の\xEF\xBC\x91つの内角は何度ですか。"));
         fixture->Click("Command3");
-        const QByteArray modeThreeFirst(" 正五角形の\xEF\xBC\x91つの外角は何度ですか。");
-        QCOMPARE(Paste(), modeThreeFirst);
+        const QList<QByteArray> modeThreeFirst = InEveryTextFormat(" 正五角形の\xEF\xBC\x91つの外角は何度ですか。");
+        QCOMPARE(PastedTexts(), modeThreeFirst);
         fixture->Click("Command2");
         fixture->Click("Command1");
-        QCOMPARE(Paste(), modeThreeFirst);
+        QCOMPARE(PastedTexts(), modeThreeFirst);
     }
 
     void refusingClipboardLeavesTheDrillAsItWas()

@@ -1,4 +1,6 @@
-// The window at a scale factor (QT_SCALE_FACTOR, set by the test's runner):
+// The window at a scale factor, set by the test's runner: QT_SCALE_FACTOR, or
+// the display's own density with the factor it should give in
+// DRILL_EXPECTED_SCALE (a 144-dpi Windows display, 150 %):
 // every control's rectangle in device pixels scales with the factor, the
 // pictures are drawn whole, and every question still fits the question box.
 #include "FakeClipboard.h"
@@ -14,7 +16,8 @@ class HighDpiTest : public QObject {
 private slots:
     void initTestCase()
     {
-        factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        factor = qEnvironmentVariable("DRILL_EXPECTED_SCALE", qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))
+                     .toDouble();
         fixture = std::make_unique<WindowFixture>(clipboard);
         QVERIFY(fixture->Exposed());
         rendered = fixture->window.grab().toImage();

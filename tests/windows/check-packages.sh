@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The Windows packages as a school would use them. The zip: its files, a
+# read-me Notepad shows in Japanese, and the program started from a folder
+# whose path has Japanese characters and spaces. The MSI: a silent per-machine
+# install under Wine, the program and the Start-menu shortcut where they
+# belong, the Apps & features entry in Japanese, the installed program started,
+# then a silent uninstall that leaves nothing behind.
+#   check-packages.sh BUILD_DIR desktop_helper.exe
+source "$(dirname "$0")/lib.sh"
+build=$1 helper=$2
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+product="多角形の内角・外角"
+
+packages=$("$repo/scripts/package-windows" "$build" | tail -n2)
+zip=$(sed -n 1p <<<"$packages")
+msi=$(sed -n 2p <<<"$packages")
+version=$(basename "$zip" | sed 's/^polygon-angle-drill-\(.*\)-windows-x64.zip$/\1/')
+folder=polygon-angle-drill-$version
+
+work=$(mktemp -d)
+use_own_prefix packages fresh
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Starts a program, waits for its window, poses and copies a question, closes it.
+run_and_close() {
+    wine "$1" &
+    local pid=$!
+    wine "$helper" window || fail "$1 showed no window"
+    wine "$helper" type tsts
+    local copied
+    copied=$(wine "$helper" read) || fail "nothing on the clipboard"
+    [[ "$copied" == " "*"ですか。" ]] || fail "the clipboard holds \"$copied\""
+    wine "$helper" close
+    wait_for_exit "$pid" 20 || fail "$1 did not end cleanly"
+}
+
+echo "== the zip"
+portable="$work/先生の ドリル/USB メモリー"
+python3 - "$zip" "$folder" "$portable" <<'PY'
+import sys, zipfile
+archive, folder, target = sys.argv[1:4]
+with zipfile.ZipFile(archive) as z:
+    names = set(z.namelist())
+    wanted = {f"{folder}/{n}" for n in ("polygon-angle-drill.exe", "はじめにお読みください.txt", "LICENSE.txt",
+                                        "licenses/Qt-LGPL-3.0-only.txt", "licenses/Qt-GPL-3.0-only.txt",
+                                        "licenses/THIRD-PARTY-NOTICES.txt")}
+    assert wanted <= names, f"missing from the zip: {wanted - names}"
+    assert not [n for n in names if n.lower().endswith(".dll")], "a DLL in the zip"
+    readme = z.getinfo(f"{folder}/はじめにお読みください.txt")
+    assert readme.flag_bits & 0x800, "the read-me's name is not marked as UTF-8"
+    text = z.read(readme)
+    assert text.startswith(b"\xef\xbb\xbf"), "the read-me has no byte-order mark"
+    lines = text.split(b"\n")[:-1]
+    assert lines and all(line.endswith(b"\r") for line in lines), "the read-me's lines do not end in CRLF"
+    for phrase in ("ダブルクリック", "何もインストールせず", "MIT ライセンス", "LGPL"):
+        assert phrase in text.decode("utf-8-sig"), f"the read-me does not say {phrase}"
+    z.extractall(target)
+print("ok: the zip holds the program, the read-me and the licences")
+PY
+run_and_close "$portable/$folder/polygon-angle-drill.exe"
+echo "ok: the portable program ran from \"$portable\""
+
+echo "== the MSI"
+wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i failed"
+wineserver -w
+installed="$WINEPREFIX/drive_c/Program Files/Polygon Angle Drill"
+for file in polygon-angle-drill.exe はじめにお読みください.txt LICENSE.txt licenses/Qt-LGPL-3.0-only.txt \
+    licenses/THIRD-PARTY-NOTICES.txt; do
+    [ -f "$installed/$file" ] || fail "not installed: $installed/$file"
+done
+# Windows puts a per-machine shortcut in the common Start menu; Wine 8's
+# Installer puts it in the user's.
+shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+    "$WINEPREFIX/drive_c/users" -path "*Start Menu/Programs/$product.lnk" | head -n1)
+[ -n "$shortcut" ] || fail "no Start-menu shortcut named $product"
+strings -el "$shortcut" | grep -qF 'Polygon Angle Drill\polygon-angle-drill.exe' ||
+    fail "the shortcut does not start the installed program"
+python3 - "$WINEPREFIX/system.reg" "$product" "$version" <<'PY'
+import re, sys
+registry, product, version = sys.argv[1:4]
+escaped = "".join(c if ord(c) < 128 else f"\\x{ord(c):04x}" for c in product)
+blocks = open(registry, encoding="utf-8", errors="replace").read().split("\n\n")
+entries = [b for b in blocks if re.match(r"\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\", b)
+           and f'"DisplayName"="{escaped}"' in b]
+assert entries, "no Apps & features entry with the Japanese product name"
+entry = entries[0]
+assert f'"DisplayVersion"="{version}"' in entry, "the entry has not the version"
+assert '"Publisher"="Zukanova Team"' in entry, "the entry has not the publisher"
+print("ok: the Apps & features entry reads", product, version, "Zukanova Team")
+PY
+run_and_close "C:\\Program Files\\Polygon Angle Drill\\polygon-angle-drill.exe"
+echo "ok: the installed program ran"
+
+wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"
+wineserver -w
+[ ! -e "$installed" ] || fail "left behind: $(find "$installed")"
+[ ! -e "$shortcut" ] || fail "left behind: $shortcut"
+! grep -qF '"Publisher"="Zukanova Team"' "$WINEPREFIX/system.reg" || fail "the Apps & features entry is left behind"
+echo "ok: installed, started and uninstalled without a trace"

@@ -1,0 +1,204 @@
+// Another Windows program on the desktop, for the tests. At the clipboard it
+// reads what a word processor would paste, lists the formats on offer, puts
+// another program's content there, or holds the clipboard open; at the
+// program's window it waits for it, types on it and closes it, as a user does.
+//   desktop_helper read        CF_UNICODETEXT as UTF-8 on stdout; status 3 if none
+//   desktop_helper formats     one format name a line
+//   desktop_helper offer TEXT  TEXT as plain text, with an HTML copy of it beside
+//   desktop_helper hold        opens the clipboard, says "held", keeps it open
+//                              until its input ends
+//   desktop_helper stay        does nothing until its input ends
+//   desktop_helper window      waits up to 30 s for the program's window; status 1 if none
+//   desktop_helper type KEYS   brings the window to the front and presses KEYS,
+//                              each "t" (Tab) or "s" (Space)
+//   desktop_helper close       closes the window as its close box does
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Another program may have the clipboard open for a moment.
+bool OpenClipboardPatiently()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(nullptr))
+            return true;
+        Sleep(20);
+    }
+    std::fputs("desktop_helper: the clipboard cannot be opened\n", stderr);
+    return false;
+}
+
+std::string Utf8(const wchar_t *text, int length)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+void WaitForEndOfInput()
+{
+    char buffer[64];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    }
+}
+
+const char *StandardFormatName(UINT format)
+{
+    switch (format) {
+    case CF_TEXT: return "CF_TEXT";
+    case CF_BITMAP: return "CF_BITMAP";
+    case CF_OEMTEXT: return "CF_OEMTEXT";
+    case CF_DIB: return "CF_DIB";
+    case CF_UNICODETEXT: return "CF_UNICODETEXT";
+    case CF_ENHMETAFILE: return "CF_ENHMETAFILE";
+    case CF_LOCALE: return "CF_LOCALE";
+    case CF_DIBV5: return "CF_DIBV5";
+    default: return "CF_OTHER";
+    }
+}
+
+int Read()
+{
+    if (!OpenClipboardPatiently())
+        return 2;
+    int status = 3;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        const auto *text = static_cast<const wchar_t *>(GlobalLock(data));
+        const std::string utf8 = Utf8(text, static_cast<int>(wcslen(text)));
+        GlobalUnlock(data);
+        _setmode(_fileno(stdout), _O_BINARY);
+        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+        status = 0;
+    }
+    CloseClipboard();
+    return status;
+}
+
+int Formats()
+{
+    if (!OpenClipboardPatiently())
+        return 2;
+    for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+        wchar_t name[256];
+        const int length = GetClipboardFormatNameW(format, name, 256);
+        if (length > 0)
+            std::printf("%s\n", Utf8(name, length).c_str());
+        else
+            std::printf("%s\n", StandardFormatName(format));
+    }
+    CloseClipboard();
+    return 0;
+}
+
+HGLOBAL Global(const void *bytes, std::size_t size)
+{
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(memory), bytes, size);
+    GlobalUnlock(memory);
+    return memory;
+}
+
+int Offer(const wchar_t *text)
+{
+    if (!OpenClipboardPatiently())
+        return 2;
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, Global(text, (wcslen(text) + 1) * sizeof(wchar_t)));
+    const std::string html = "<html><body><b>" + Utf8(text, static_cast<int>(wcslen(text))) + "</b></body></html>";
+    SetClipboardData(RegisterClipboardFormatW(L"HTML Format"), Global(html.c_str(), html.size() + 1));
+    CloseClipboard();
+    return 0;
+}
+
+int Hold()
+{
+    if (!OpenClipboardPatiently())
+        return 2;
+    std::puts("held");
+    std::fflush(stdout);
+    WaitForEndOfInput();
+    CloseClipboard();
+    return 0;
+}
+
+// The program's window, found by its caption; null until it shows.
+HWND ProgramWindow()
+{
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        if (HWND window = FindWindowW(nullptr, L"\u2606Zukanova\u2606\u3000\u3000\u3000\u591a\u89d2\u5f62\u306e"
+                                               L"\u5185\u89d2\u30fb\u5916\u89d2");
+            window && IsWindowVisible(window))
+            return window;
+        Sleep(100);
+    }
+    std::fputs("desktop_helper: the program's window did not show\n", stderr);
+    return nullptr;
+}
+
+void Press(WORD key)
+{
+    INPUT input[2] = {};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = key;
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    Sleep(150);
+}
+
+int Type(const wchar_t *keys)
+{
+    HWND window = ProgramWindow();
+    if (!window)
+        return 1;
+    SetForegroundWindow(window);
+    Sleep(300);
+    for (const wchar_t *key = keys; *key; ++key)
+        Press(*key == L't' ? VK_TAB : VK_SPACE);
+    return 0;
+}
+
+int Close()
+{
+    HWND window = ProgramWindow();
+    if (!window)
+        return 1;
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv)
+{
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"read")
+        return Read();
+    if (command == L"formats")
+        return Formats();
+    if (command == L"offer" && argc > 2)
+        return Offer(argv[2]);
+    if (command == L"hold")
+        return Hold();
+    if (command == L"stay") {
+        WaitForEndOfInput();
+        return 0;
+    }
+    if (command == L"window")
+        return ProgramWindow() ? 0 : 1;
+    if (command == L"type" && argc > 2)
+        return Type(argv[2]);
+    if (command == L"close")
+        return Close();
+    std::fputs("usage: desktop_helper read | formats | offer TEXT | hold | stay | window | type KEYS | close\n",
+               stderr);
+    return 64;
+}

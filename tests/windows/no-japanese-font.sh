@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# On a Windows without any Japanese face the program still starts and stays
+# usable: it poses and copies a question, and closes. Wine is shown none of the
+# system's fonts, only its own Latin ones.
+#   no-japanese-font.sh PROGRAM.exe desktop_helper.exe
+source "$(dirname "$0")/lib.sh"
+program=$1 helper=$2
+fonts=$(mktemp -d)
+cat >"$fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$fonts/cache</cachedir></fontconfig>
+CONF
+export FONTCONFIG_FILE=$fonts/fonts.conf
+use_own_prefix no-japanese-font fresh
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$fonts"' EXIT
+
+wine "$program" &
+program_pid=$!
+wine "$helper" window || fail "no window"
+wine "$helper" type tsts
+copied=$(wine "$helper" read) || fail "nothing on the clipboard after the copy"
+[[ "$copied" == " "*"ですか。" ]] || fail "the clipboard holds \"$copied\", not a question line"
+wine "$helper" close
+wait_for_exit "$program_pid" 20 || fail "the program did not end cleanly"
+echo "ok: without Japanese fonts the program posed and copied \"$copied\" and closed"
