@@ -159,8 +159,15 @@ private slots:
             const QFontInfo used(font);
             QVERIFY2(QFontDatabase::writingSystems(used.family()).contains(QFontDatabase::Japanese),
                      qPrintable(used.family()));
+            // 21 px at 96 dpi; Windows' font engine rounds a hinted advance up
+            // to the next pixel.
             const QFontMetrics metrics(font);
-            QCOMPARE(metrics.horizontalAdvance(QStringLiteral("角")), 21);
+            const int advance = metrics.horizontalAdvance(QStringLiteral("角"));
+            QVERIFY2(advance == 21 || advance == 22, qPrintable(QString::number(advance)));
+            // Nine full-width characters a line, five lines a box.
+            const QString tenCharacters(10, u'角');
+            QVERIFY(metrics.horizontalAdvance(tenCharacters.left(9)) <= 200);
+            QVERIFY(metrics.horizontalAdvance(tenCharacters) > 200);
             QVERIFY(metrics.lineSpacing() <= 123 / 5);
         }
     }

@@ -8,4 +8,4 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/
 wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
     /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 unset QT_SCALE_FACTOR
-DRILL_EXPECTED_SCALE=1.5 wine "$1"
+DRILL_EXPECTED_SCALE=1.5 "$(dirname "$0")/run-qtest.sh" "$1"

@@ -73,7 +73,7 @@ done
 shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
     "$WINEPREFIX/drive_c/users" -path "*Start Menu/Programs/$product.lnk" | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut named $product"
-strings -el "$shortcut" | grep -qF 'Polygon Angle Drill\polygon-angle-drill.exe' ||
+strings -a "$shortcut" | grep -qF 'Polygon Angle Drill\polygon-angle-drill.exe' ||
     fail "the shortcut does not start the installed program"
 python3 - "$WINEPREFIX/system.reg" "$product" "$version" <<'PY'
 import re, sys
