@@ -40,11 +40,22 @@ void HandleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         qtHandler(type, context, message);
 }
 
+// Linux desktops name their display server in the environment, and without
+// one Qt would abort; Windows has no such variable: its desktop is always there.
+bool DisplayNamed()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return !DisplayName().isEmpty();
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (DisplayName().isEmpty()) {
+    if (!DisplayNamed()) {
         std::fputs("polygon-angle-drill: no display to show the window on (DISPLAY is not set)\n", stderr);
         return EXIT_FAILURE;
     }

@@ -23,15 +23,14 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Starts a program, waits for its window, poses and copies a question, closes it.
 run_and_close() {
-    wine "$1" &
-    local pid=$!
+    start_program "$1"
     wine "$helper" window || fail "$1 showed no window"
     wine "$helper" type tsts
     local copied
     copied=$(wine "$helper" read) || fail "nothing on the clipboard"
     [[ "$copied" == " "*"ですか。" ]] || fail "the clipboard holds \"$copied\""
     wine "$helper" close
-    wait_for_exit "$pid" 20 || fail "$1 did not end cleanly"
+    wait_for_exit "$program_pid" 20 || fail "$1 did not end cleanly"
 }
 
 echo "== the zip"
@@ -43,7 +42,8 @@ with zipfile.ZipFile(archive) as z:
     names = set(z.namelist())
     wanted = {f"{folder}/{n}" for n in ("polygon-angle-drill.exe", "はじめにお読みください.txt", "LICENSE.txt",
                                         "licenses/Qt-LGPL-3.0-only.txt", "licenses/Qt-GPL-3.0-only.txt",
-                                        "licenses/THIRD-PARTY-NOTICES.txt")}
+                                        "licenses/THIRD-PARTY-NOTICES.txt", "licenses/harfbuzz-ng.txt",
+                                        "licenses/mingw-w64-runtime.txt", "licenses/gcc-runtime.txt")}
     assert wanted <= names, f"missing from the zip: {wanted - names}"
     assert not [n for n in names if n.lower().endswith(".dll")], "a DLL in the zip"
     readme = z.getinfo(f"{folder}/はじめにお読みください.txt")
@@ -88,7 +88,7 @@ assert f'"DisplayVersion"="{version}"' in entry, "the entry has not the version"
 assert '"Publisher"="Zukanova Team"' in entry, "the entry has not the publisher"
 print("ok: the Apps & features entry reads", product, version, "Zukanova Team")
 PY
-run_and_close "C:\\Program Files\\Polygon Angle Drill\\polygon-angle-drill.exe"
+run_and_close "$installed/polygon-angle-drill.exe"
 echo "ok: the installed program ran"
 
 wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"

@@ -17,8 +17,7 @@ exec 3>"$session_input"
 rm -f "$session_input"
 
 wine "$helper" offer "another program's text"
-wine "$program" &
-program_pid=$!
+start_program "$program"
 wine "$helper" window || fail "no window"
 # Focus starts on the mode button: Tab to the pose button, Space; Tab to the
 # copy button, Space. The program starts in mode 1, the sums of interior angles.

@@ -12,6 +12,9 @@
 //   desktop_helper type KEYS   brings the window to the front and presses KEYS,
 //                              each "t" (Tab) or "s" (Space)
 //   desktop_helper close       closes the window as its close box does
+//   desktop_helper launch EXE  starts EXE as Windows would, without the Unix
+//                              display variables Wine passes on, waits for it
+//                              and ends with its status
 #include <windows.h>
 
 #include <fcntl.h>
@@ -175,6 +178,43 @@ int Close()
     return 0;
 }
 
+// The environment block of this process without the variables that name a
+// Unix display server: a Windows desktop has none of them.
+std::wstring WindowsEnvironment()
+{
+    std::wstring block;
+    wchar_t *strings = GetEnvironmentStringsW();
+    for (const wchar_t *entry = strings; *entry; entry += wcslen(entry) + 1) {
+        const std::wstring variable(entry);
+        const std::wstring name = variable.substr(0, variable.find(L'='));
+        if (_wcsicmp(name.c_str(), L"DISPLAY") != 0 && _wcsicmp(name.c_str(), L"WAYLAND_DISPLAY") != 0 &&
+            _wcsicmp(name.c_str(), L"QT_QPA_PLATFORM") != 0)
+            block += variable + L'\0';
+    }
+    FreeEnvironmentStringsW(strings);
+    return block + L'\0';
+}
+
+int Launch(const wchar_t *program)
+{
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+    std::wstring environment = WindowsEnvironment();
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                        environment.data(), nullptr, &startup, &process)) {
+        std::fprintf(stderr, "desktop_helper: cannot start the program (error %lu)\n", GetLastError());
+        return 127;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -198,7 +238,10 @@ int wmain(int argc, wchar_t **argv)
         return Type(argv[2]);
     if (command == L"close")
         return Close();
-    std::fputs("usage: desktop_helper read | formats | offer TEXT | hold | stay | window | type KEYS | close\n",
+    if (command == L"launch" && argc > 2)
+        return Launch(argv[2]);
+    std::fputs("usage: desktop_helper read | formats | offer TEXT | hold | stay | window | type KEYS | close"
+               " | launch EXE\n",
                stderr);
     return 64;
 }

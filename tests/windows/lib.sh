@@ -19,6 +19,14 @@ use_own_prefix() {
     trap 'wineserver -k 2>/dev/null || true' EXIT
 }
 
+# Starts the program PATH in the background as Windows would start it: without
+# the Unix display variables that Wine passes on to Windows programs. Sets
+# program_pid; waiting for it gives the program's status.
+start_program() {
+    wine "$helper" launch "$(winepath -w "$1")" &
+    program_pid=$!
+}
+
 # Waits up to SECONDS for the process PID to end, and returns its status.
 wait_for_exit() {
     local pid=$1 seconds=$2

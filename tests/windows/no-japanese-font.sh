@@ -15,8 +15,7 @@ export FONTCONFIG_FILE=$fonts/fonts.conf
 use_own_prefix no-japanese-font fresh
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$fonts"' EXIT
 
-wine "$program" &
-program_pid=$!
+start_program "$program"
 wine "$helper" window || fail "no window"
 wine "$helper" type tsts
 copied=$(wine "$helper" read) || fail "nothing on the clipboard after the copy"
