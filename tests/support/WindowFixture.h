@@ -34,6 +34,9 @@ public:
         return Label(name)->text();
     }
 
+    // What the window shows: the mode button's caption, the question, the answer.
+    QStringList Shown() const { return {Text("Command1"), Text("Label1"), Text("Label2")}; }
+
     void Click(const char *button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
     // Clicks the mode button until the given mode's caption shows, then the pose

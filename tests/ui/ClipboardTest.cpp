@@ -102,13 +102,12 @@ private slots:
         WindowFixture refused(refusing);
         QVERIFY(refused.Exposed());
         refused.Pose(5, 70);
-        const QStringList before = {refused.Text("Command1"), refused.Text("Label1"), refused.Text("Label2")};
+        const QStringList before = refused.Shown();
         const int valuesBefore = refused.random.values;
         refused.Click("Command3");
         refused.Click("Command3");
         QCOMPARE(refusing.copies.size(), 2);
-        QCOMPARE(QStringList({refused.Text("Command1"), refused.Text("Label1"), refused.Text("Label2")}),
-                 before);
+        QCOMPARE(refused.Shown(), before);
         QCOMPARE(refused.random.values, valuesBefore);
         // Still in mode 5, drawing as before the refusal.
         refused.random.set(0.0f);

@@ -27,10 +27,10 @@ private slots:
         QVERIFY(holder.waitForReadyRead(20000));
         QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
 
-        const QStringList before = {fixture.Text("Command1"), fixture.Text("Label1"), fixture.Text("Label2")};
+        const QStringList before = fixture.Shown();
         const int valuesBefore = fixture.random.values;
         fixture.Click("Command3");
-        QCOMPARE(QStringList({fixture.Text("Command1"), fixture.Text("Label1"), fixture.Text("Label2")}), before);
+        QCOMPARE(fixture.Shown(), before);
         QCOMPARE(fixture.random.values, valuesBefore);
 
         holder.closeWriteChannel();
