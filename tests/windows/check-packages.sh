@@ -73,6 +73,9 @@ done
 shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
     "$WINEPREFIX/drive_c/users" -path "*Start Menu/Programs/$product.lnk" | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut named $product"
+# Wine would mirror it into the Linux desktop's menu; the tests keep that off.
+[ ! -e "$HOME/.local/share/applications/wine/Programs/$product.desktop" ] ||
+    fail "the shortcut reached the Linux desktop's menu"
 strings -a "$shortcut" | grep -qF 'Polygon Angle Drill\polygon-angle-drill.exe' ||
     fail "the shortcut does not start the installed program"
 python3 - "$WINEPREFIX/system.reg" "$product" "$version" <<'PY'

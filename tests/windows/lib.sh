@@ -2,8 +2,9 @@
 # the test's X server.
 set -euo pipefail
 : "${WINEPREFIX:?set by the windows test preset}"
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+# No prompts for Wine's .NET and HTML engines, and no menu entries written
+# into the Linux desktop for the shortcuts the MSI makes.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 fail() {
     echo "FAIL: $*"
