@@ -18,6 +18,9 @@ version=$(basename "$zip" | sed 's/^polygon-angle-drill-\(.*\)-windows-x64.zip$/
 folder=polygon-angle-drill-$version
 
 work=$(mktemp -d)
+# Where Wine would mirror the Start menu into the Linux desktop's menus: the
+# test's own, so that it can tell that nothing went there.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 use_own_prefix packages fresh
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -74,8 +77,8 @@ shortcut=$(find "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Pr
     "$WINEPREFIX/drive_c/users" -path "*Start Menu/Programs/$product.lnk" | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut named $product"
 # Wine would mirror it into the Linux desktop's menu; the tests keep that off.
-[ ! -e "$HOME/.local/share/applications/wine/Programs/$product.desktop" ] ||
-    fail "the shortcut reached the Linux desktop's menu"
+[ -z "$(find "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" -type f 2>/dev/null)" ] ||
+    fail "the shortcut reached the Linux desktop's menus: $(find "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" -type f)"
 strings -a "$shortcut" | grep -qF 'Polygon Angle Drill\polygon-angle-drill.exe' ||
     fail "the shortcut does not start the installed program"
 python3 - "$WINEPREFIX/system.reg" "$product" "$version" <<'PY'
