@@ -24,18 +24,6 @@ export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 use_own_prefix packages fresh
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Starts a program, waits for its window, poses and copies a question, closes it.
-run_and_close() {
-    start_program "$1"
-    wine "$helper" window || fail "$1 showed no window"
-    wine "$helper" type tsts
-    local copied
-    copied=$(wine "$helper" read) || fail "nothing on the clipboard"
-    [[ "$copied" == " "*"ですか。" ]] || fail "the clipboard holds \"$copied\""
-    wine "$helper" close
-    wait_for_exit "$program_pid" 20 || fail "$1 did not end cleanly"
-}
-
 echo "== the zip"
 portable="$work/先生の ドリル/USB メモリー"
 python3 - "$zip" "$folder" "$portable" <<'PY'
@@ -60,8 +48,8 @@ with zipfile.ZipFile(archive) as z:
     z.extractall(target)
 print("ok: the zip holds the program, the read-me and the licences")
 PY
-run_and_close "$portable/$folder/polygon-angle-drill.exe"
-echo "ok: the portable program ran from \"$portable\""
+copied=$(pose_copy_and_close "$portable/$folder/polygon-angle-drill.exe")
+echo "ok: the portable program ran from \"$portable\" and copied \"$copied\""
 
 echo "== the MSI"
 wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i failed"
@@ -94,8 +82,8 @@ assert f'"DisplayVersion"="{version}"' in entry, "the entry has not the version"
 assert '"Publisher"="Zukanova Team"' in entry, "the entry has not the publisher"
 print("ok: the Apps & features entry reads", product, version, "Zukanova Team")
 PY
-run_and_close "$installed/polygon-angle-drill.exe"
-echo "ok: the installed program ran"
+copied=$(pose_copy_and_close "$installed/polygon-angle-drill.exe")
+echo "ok: the installed program ran and copied \"$copied\""
 
 wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"
 wineserver -w

@@ -1,13 +1,12 @@
 # Shared by the Windows tests' scripts, which run Windows programs under Wine on
-# the test's X server.
+# the test's X server. Wine's settings (the prefix, no prompts, no menu entries
+# mirrored into the Linux desktop) come from the windows test preset.
 set -euo pipefail
 : "${WINEPREFIX:?set by the windows test preset}"
-# No prompts for Wine's .NET and HTML engines, and no menu entries written
-# into the Linux desktop for the shortcuts the MSI makes.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
+# To standard error, which a caller capturing a helper's output still shows.
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     exit 1
 }
 
@@ -26,6 +25,22 @@ use_own_prefix() {
 start_program() {
     wine "$helper" launch "$(winepath -w "$1")" &
     program_pid=$!
+}
+
+# Starts the program PATH, waits for its window, poses and copies a question
+# with the keyboard (focus starts on the mode button: Tab, Space on the pose
+# button; Tab, Space on the copy button), closes it, and prints what another
+# program then pastes.
+pose_copy_and_close() {
+    start_program "$1"
+    wine "$helper" window || fail "$1 showed no window"
+    wine "$helper" type tsts
+    local copied
+    copied=$(wine "$helper" read) || fail "nothing on the clipboard after the copy"
+    [[ "$copied" == " "*"ですか。" ]] || fail "the clipboard holds \"$copied\", not a question line"
+    wine "$helper" close
+    wait_for_exit "$program_pid" 20 || fail "$1 did not end cleanly"
+    echo "$copied"
 }
 
 # Waits up to SECONDS for the process PID to end, and returns its status.

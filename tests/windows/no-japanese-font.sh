@@ -15,11 +15,5 @@ export FONTCONFIG_FILE=$fonts/fonts.conf
 use_own_prefix no-japanese-font fresh
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$fonts"' EXIT
 
-start_program "$program"
-wine "$helper" window || fail "no window"
-wine "$helper" type tsts
-copied=$(wine "$helper" read) || fail "nothing on the clipboard after the copy"
-[[ "$copied" == " "*"ですか。" ]] || fail "the clipboard holds \"$copied\", not a question line"
-wine "$helper" close
-wait_for_exit "$program_pid" 20 || fail "the program did not end cleanly"
+copied=$(pose_copy_and_close "$program")
 echo "ok: without Japanese fonts the program posed and copied \"$copied\" and closed"
