@@ -94,9 +94,10 @@ int main(int argc, char *argv[])
     for (int i = 0; i < drill::BankEntries; ++i) {
         const auto entry = static_cast<std::size_t>(i);
         const QString questionLine = " " + QString::fromStdString(*bank.QuestionTexts[entry]);
-        entries.append(QJsonObject{{"questionLine", questionLine},
-                                   {"questionLines", WrappedLines(questionLine, question)},
-                                   {"answerLine", " " + QString::fromStdString(bank.AnswerTexts[entry]) + " "}});
+        entries.append(
+            QJsonObject{{"questionLine", questionLine},
+                        {"questionLines", WrappedLines(questionLine, question)},
+                        {"answerLine", " " + QString::fromStdString(bank.AnswerTexts[entry]) + " "}});
     }
 
     const QJsonObject table{
