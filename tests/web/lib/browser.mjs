@@ -1,0 +1,51 @@
+// One way to drive every engine: a page object with the same few operations
+// whatever protocol is underneath, so a check is written once. Input goes
+// through each driver's own input actions, as a user's clicks and keys would.
+import { openPuppeteerPage } from './puppeteer-page.mjs';
+import { openWebKitPage } from './webkit-page.mjs';
+
+export const ENGINES = ['chromium', 'firefox', 'webkit'];
+
+const WaitTimeout = 10000;
+
+export async function openBrowser(engine, { lang = 'ja', width = 1024, height = 768 } = {}) {
+  if (!ENGINES.includes(engine)) throw new Error(`unknown engine ${engine}; one of ${ENGINES.join(', ')}`);
+  if (!process.env.DISPLAY) throw new Error('no DISPLAY: the browsers run headed on an X server');
+  const options = { lang, width, height };
+  const driven = engine === 'webkit' ? await openWebKitPage(options) : await openPuppeteerPage(engine, options);
+  if (engine !== 'webkit') await driven.setViewport(width, height);
+
+  return {
+    engine,
+    goto: (url) => driven.goto(url),
+    evaluate: (fn, ...args) => driven.evaluate(fn, ...args),
+    press: (key) => driven.press(key),
+    setViewport: (viewportWidth, viewportHeight) => driven.setViewport(viewportWidth, viewportHeight),
+    screenshot: (path) => driven.screenshot(path),
+    consoleErrors: () => driven.consoleErrors(),
+    close: () => driven.close(),
+
+    async waitFor(fn, ...args) {
+      const deadline = Date.now() + WaitTimeout;
+      for (;;) {
+        const value = await driven.evaluate(fn, ...args);
+        if (value) return value;
+        if (Date.now() > deadline) throw new Error(`timed out after ${WaitTimeout} ms waiting for ${fn}`);
+        await new Promise((wake) => setTimeout(wake, 100));
+      }
+    },
+
+    // A pointer click at the element's centre, scrolled into view first.
+    async click(selector) {
+      const centre = await driven.evaluate((wanted) => {
+        const element = document.querySelector(wanted);
+        if (!element) return null;
+        element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const rect = element.getBoundingClientRect();
+        return [rect.left + rect.width / 2, rect.top + rect.height / 2];
+      }, selector);
+      if (!centre) throw new Error(`no element ${selector} to click`);
+      await driven.clickAt(...centre);
+    },
+  };
+}

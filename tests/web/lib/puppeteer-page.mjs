@@ -1,0 +1,90 @@
+// Chromium (DevTools protocol) and Firefox (WebDriver BiDi) through Puppeteer,
+// both headed on the display the check runs on, each with a fresh profile that
+// Puppeteer makes and removes.
+import puppeteer from 'puppeteer-core';
+import { atExit, kill } from './exit.mjs';
+import { localeEnvironment } from './locale.mjs';
+
+// The network is closed: nothing in the browser may try to reach it.
+const ChromiumFlags = [
+  '--no-sandbox',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+  '--disable-features=Translate,MediaRouter,OptimizationHints',
+  '--window-position=0,0',
+];
+
+function launchOptions(engine, { lang, width, height }) {
+  const common = { headless: false, defaultViewport: null, env: { ...process.env, ...localeEnvironment(lang) } };
+  if (engine === 'chromium') {
+    return {
+      ...common,
+      browser: 'chrome',
+      executablePath: '/usr/bin/chromium',
+      args: [...ChromiumFlags, `--lang=${lang}`, `--accept-lang=${lang}`, `--window-size=${width},${height}`],
+    };
+  }
+  return {
+    ...common,
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath: '/usr/bin/firefox-esr',
+    args: [`--width=${width}`, `--height=${height}`],
+    extraPrefsFirefox: {
+      'intl.accept_languages': lang,
+      'intl.locale.requested': lang,
+      'browser.shell.checkDefaultBrowser': false,
+      'network.captive-portal-service.enabled': false,
+      'network.connectivity-service.enabled': false,
+    },
+  };
+}
+
+const PuppeteerKeys = { Tab: 'Tab', Space: 'Space', Enter: 'Enter' };
+
+export async function openPuppeteerPage(engine, options) {
+  const browser = await puppeteer.launch(launchOptions(engine, options));
+  const child = browser.process();
+  const forget = atExit(() => kill(child));
+  const [page] = await browser.pages();
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(String(error?.stack ?? error)));
+
+  let closed = false;
+  return {
+    engine,
+    browser,
+    async goto(url) {
+      await page.goto(url, { waitUntil: 'load' });
+    },
+    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    async clickAt(x, y) {
+      await page.mouse.click(x, y);
+    },
+    async press(key) {
+      if (!(key in PuppeteerKeys)) throw new Error(`no such key: ${key}`);
+      await page.keyboard.press(PuppeteerKeys[key]);
+    },
+    async setViewport(width, height) {
+      await page.setViewport({ width, height, deviceScaleFactor: 1 });
+    },
+    async screenshot(path) {
+      await page.screenshot({ path, type: 'png' });
+    },
+    async consoleErrors() {
+      return [...errors];
+    },
+    async close() {
+      if (closed) return;
+      closed = true;
+      await browser.close().catch(() => kill(child));
+      forget();
+    },
+  };
+}

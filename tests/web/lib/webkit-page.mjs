@@ -1,0 +1,192 @@
+// WebKit through W3C WebDriver: WebKitWebDriver drives WebKitGTK's MiniBrowser,
+// which in automation mode keeps no data between sessions. The page's language
+// comes from the environment the driver hands on to the browser.
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createServer } from 'node:net';
+import WebDriver from 'webdriver';
+import { atExit, kill } from './exit.mjs';
+import { localeEnvironment } from './locale.mjs';
+
+const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// WebDriver's codes for the keys a check presses.
+const Keys = { Tab: '\uE004', Enter: '\uE007', Space: '\uE00D' };
+
+function freePort() {
+  return new Promise((done, fail) => {
+    const server = createServer().once('error', fail);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => done(port));
+    });
+  });
+}
+
+async function driverReady(port, driver) {
+  for (let tries = 0; tries < 100; ++tries) {
+    if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended with ${driver.exitCode}`);
+    const ready = await fetch(`http://127.0.0.1:${port}/status`)
+      .then((response) => response.ok)
+      .catch(() => false);
+    if (ready) return;
+    await new Promise((wake) => setTimeout(wake, 100));
+  }
+  throw new Error('WebKitWebDriver did not answer');
+}
+
+// The browser writes console messages to its standard output, one a line; the
+// errors among them are what a check wants to see.
+function collectConsoleErrors(stream, errors) {
+  let pending = '';
+  stream.setEncoding('utf8');
+  stream.on('data', (chunk) => {
+    const lines = (pending + chunk).split('\n');
+    pending = lines.pop();
+    for (const line of lines) if (/^CONSOLE .*ERROR/.test(line)) errors.push(line);
+  });
+}
+
+// The script of an asynchronous call: runs fn on the arguments and reports its
+// (awaited) value, or the error it threw, to WebDriver's callback.
+function asyncScript(fn) {
+  return `const [args, done] = arguments;
+Promise.resolve().then(() => (${fn.toString()})(...args)).then(
+  (value) => done({ value: value === undefined ? null : value }),
+  (error) => done({ error: String(error && error.stack || error) }));`;
+}
+
+// The browser's own settings folder, fresh for each session. Its toolbar is
+// drawn small so the window narrows to a phone's width; the page inside is
+// drawn by WebKit, not by GTK, and keeps its looks.
+function settingsFolder() {
+  const folder = mkdtempSync(join(tmpdir(), 'drill-webkit-'));
+  mkdirSync(join(folder, 'gtk-3.0'));
+  writeFileSync(
+    join(folder, 'gtk-3.0', 'gtk.css'),
+    'button, entry { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; font-size: 1px; }\n',
+  );
+  return folder;
+}
+
+export async function openWebKitPage({ lang, width, height }) {
+  const port = await freePort();
+  const config = settingsFolder();
+  const errors = [];
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+    env: { ...process.env, ...localeEnvironment(lang), XDG_CONFIG_HOME: config },
+    stdio: ['ignore', 'pipe', 'pipe'],
+    detached: true,
+  });
+  collectConsoleErrors(driver.stdout, errors);
+  driver.stderr.resume();
+  const forget = atExit(() => {
+    kill(driver);
+    rmSync(config, { recursive: true, force: true });
+  });
+  let client;
+  try {
+    await driverReady(port, driver);
+    client = await WebDriver.newSession({
+      hostname: '127.0.0.1',
+      port,
+      path: '/',
+      logLevel: 'silent',
+      connectionRetryCount: 0,
+      capabilities: {
+        browserName: 'MiniBrowser',
+        'wdio:enforceWebDriverClassic': true,
+        'webkitgtk:browserOptions': {
+          binary: MiniBrowser,
+          args: ['--automation', '--enable-write-console-messages-to-stdout=true'],
+        },
+      },
+    });
+    await client.setTimeouts(undefined, 30000, 30000);
+  } catch (error) {
+    kill(driver);
+    rmSync(config, { recursive: true, force: true });
+    forget();
+    throw error;
+  }
+
+  const page = {
+    engine: 'webkit',
+    async goto(url) {
+      await client.navigateTo(url);
+    },
+    async evaluate(fn, ...args) {
+      const result = await client.executeAsyncScript(asyncScript(fn), [args]);
+      if (result && 'error' in result) throw new Error(`in the page: ${result.error}`);
+      return result.value;
+    },
+    async clickAt(x, y) {
+      await client.performActions([
+        {
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: [
+            { type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0 },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 },
+          ],
+        },
+      ]);
+      await client.releaseActions();
+    },
+    async press(key) {
+      if (!(key in Keys)) throw new Error(`no such key: ${key}`);
+      await client.performActions([
+        {
+          type: 'key',
+          id: 'keyboard',
+          actions: [
+            { type: 'keyDown', value: Keys[key] },
+            { type: 'keyUp', value: Keys[key] },
+          ],
+        },
+      ]);
+      await client.releaseActions();
+    },
+    // WebDriver sizes the window, not the viewport: size it, see how much the
+    // browser's own frame takes, and size it again by that much more.
+    async setViewport(viewportWidth, viewportHeight) {
+      for (let tries = 0; tries < 3; ++tries) {
+        const rect = await client.getWindowRect();
+        const inner = await page.evaluate(() => [innerWidth, innerHeight]);
+        if (inner[0] === viewportWidth && inner[1] === viewportHeight) return;
+        await client.setWindowRect(
+          0,
+          0,
+          rect.width + viewportWidth - inner[0],
+          rect.height + viewportHeight - inner[1],
+        );
+      }
+      const inner = await page.evaluate(() => [innerWidth, innerHeight]);
+      if (inner[0] !== viewportWidth || inner[1] !== viewportHeight) {
+        throw new Error(`WebKit's viewport is ${inner.join(' × ')}, not ${viewportWidth} × ${viewportHeight}`);
+      }
+    },
+    async screenshot(path) {
+      await writeFile(path, Buffer.from(await client.takeScreenshot(), 'base64'));
+    },
+    async consoleErrors() {
+      return [...errors];
+    },
+    closed: false,
+    async close() {
+      if (page.closed) return;
+      page.closed = true;
+      await client.deleteSession().catch(() => {});
+      kill(driver, 'SIGTERM');
+      rmSync(config, { recursive: true, force: true });
+      forget();
+    },
+  };
+  await page.setViewport(width, height);
+  return page;
+}
