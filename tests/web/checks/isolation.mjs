@@ -1,0 +1,140 @@
+// The page keeps to its own files: through a load, poses and copies it asks for
+// nothing but the site's files and contacts no other host, its
+// Content-Security-Policy is enforced (a script from another origin, an inline
+// script and eval are all refused and reported), and it logs no error.
+import { mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { serve } from '../lib/serve.mjs';
+
+// Every path the site can be asked for: its files, and its folders for their index.html.
+async function sitePaths(dir) {
+  const files = (await readdir(dir, { recursive: true, withFileTypes: true })).filter((entry) => entry.isFile());
+  const paths = new Set(['/']);
+  for (const file of files) {
+    const path = '/' + join(file.parentPath, file.name).slice(dir.length + 1).split(sep).join('/');
+    paths.add(path);
+    if (path.endsWith('/index.html')) paths.add(path.slice(0, -'index.html'.length));
+  }
+  return paths;
+}
+
+// Records the page's policy violations from now on, and those of its load
+// where the engine keeps reports (ReportingObserver with buffered reports).
+function watchViolations() {
+  window.seenViolations = [];
+  const record = (violation) =>
+    window.seenViolations.push(`${violation.effectiveDirective} blocked ${violation.blockedURL ?? violation.blockedURI}`);
+  document.addEventListener('securitypolicyviolation', record);
+  if (typeof ReportingObserver !== 'function') return 'no ReportingObserver: the load is watched through the console only';
+  const observer = new ReportingObserver((reports) => reports.forEach((report) => record(report.body)), {
+    types: ['csp-violation'],
+    buffered: true,
+  });
+  observer.observe();
+  observer.takeRecords().forEach((report) => record(report.body));
+  return null;
+}
+
+async function poseAndCopy(page) {
+  for (const button of ['#Command2', '#Command3', '#Command1', '#Command3']) {
+    await page.click(button);
+    await page.waitFor(() => document.getElementById('Label1').textContent !== '');
+  }
+  // The copy's promise settles in a later task; let any report of it arrive.
+  await page.evaluate(() => new Promise((settled) => setTimeout(settled, 300)));
+}
+
+// Tries what the policy must refuse, from a task of the page's own: code that
+// the driver runs directly is exempt from the policy in some engines.
+function tryForbidden(foreignScript) {
+  const append = (setUp) => {
+    const script = document.createElement('script');
+    setUp(script);
+    document.head.append(script);
+  };
+  return new Promise((done) =>
+    setTimeout(() => {
+      append((script) => (script.src = foreignScript));
+      append((script) => (script.textContent = 'window.inlineScriptRan = true;'));
+      let evaluated;
+      try {
+        evaluated = eval('"evaluated"');
+      } catch (error) {
+        evaluated = error.name;
+      }
+      // Time for the foreign script to arrive and run, were it let through.
+      setTimeout(
+        () => done({ foreignRan: window.foreignScriptRan === true, inlineRan: window.inlineScriptRan === true, evaluated }),
+        1000,
+      );
+    }, 0),
+  );
+}
+
+async function enforcesPolicy(page, url, assert, where) {
+  const probeDir = await mkdtemp(join(tmpdir(), 'csp-probe-'));
+  await writeFile(join(probeDir, 'probe.js'), 'window.foreignScriptRan = true;\n');
+  const foreign = await serve(probeDir);
+  try {
+    await page.goto(url);
+    assert.equal(
+      await page.evaluate(() => document.querySelectorAll('meta[http-equiv="Content-Security-Policy" i]').length),
+      1,
+      `${where}: one Content-Security-Policy`,
+    );
+    await page.evaluate(watchViolations);
+    const tried = await page.evaluate(tryForbidden, `${foreign.url}probe.js`);
+    assert.deepEqual(
+      tried,
+      { foreignRan: false, inlineRan: false, evaluated: 'EvalError' },
+      `${where}: the policy refuses a script of another origin, an inline script and eval`,
+    );
+    assert.deepEqual(foreign.requests, [], `${where}: nothing reached the other origin`);
+    const reported = await page.waitFor(() => window.seenViolations.length >= 3 && window.seenViolations);
+    const expected = [`blocked ${foreign.url}probe.js`, 'blocked inline', 'blocked eval'];
+    for (const blocked of expected)
+      assert.ok(reported.some((line) => line.endsWith(blocked)), `${where}: reported "${blocked}" in ${reported}`);
+  } finally {
+    await foreign.close();
+    await rm(probeDir, { recursive: true, force: true });
+  }
+}
+
+export default async function (ctx) {
+  const { assert } = ctx;
+  const own = await sitePaths(ctx.site.dir);
+  const server = await serve(ctx.site.dir);
+  try {
+    const page = await ctx.openPage();
+    await page.goto(server.url);
+    const loadWatch = await page.evaluate(watchViolations);
+    if (loadWatch) console.log(`${ctx.engine}: ${loadWatch}`);
+    await poseAndCopy(page);
+
+    assert.deepEqual(await page.evaluate(() => window.seenViolations), [], 'no policy violation in load, poses, copies');
+    assert.deepEqual(await page.consoleErrors(), [], 'no console error in load, poses, copies');
+    const loaded = await page.evaluate(() =>
+      performance.getEntriesByType('resource').map((entry) => entry.name),
+    );
+    const origin = new URL(server.url).origin;
+    const strangers = loaded.filter((name) => {
+      const url = new URL(name);
+      return url.origin !== origin || !own.has(url.pathname);
+    });
+    assert.deepEqual(strangers, [], "every resource the page loaded is one of the site's files");
+    assert.ok(server.requests.length > loaded.length, 'the server logged the page and what it loaded');
+    assert.deepEqual(
+      server.requests.filter((path) => !own.has(path)),
+      [],
+      "every path the server was asked for is one of the site's files",
+    );
+
+    await enforcesPolicy(page, server.url, assert, 'site');
+    await enforcesPolicy(page, pathToFileURL(ctx.singleFile).href, assert, 'single file');
+    console.log(`${ctx.engine}: ${loaded.length} resources and ${server.requests.length} requests, all the site's own`);
+  } finally {
+    await server.close();
+  }
+}
