@@ -24,6 +24,10 @@ export async function openBrowser(engine, { lang = 'ja', width = 1024, height = 
     screenshot: (path) => driven.screenshot(path),
     consoleErrors: () => driven.consoleErrors(),
     close: () => driven.close(),
+    // A pointer click at a point of the viewport, in CSS pixels.
+    clickAt: (x, y) => driven.clickAt(x, y),
+    // Chromium only: a command of its DevTools protocol.
+    ...(driven.cdp && { cdp: (method, params) => driven.cdp(method, params) }),
 
     async waitFor(fn, ...args) {
       const deadline = Date.now() + WaitTimeout;

@@ -57,9 +57,16 @@ export async function openPuppeteerPage(engine, options) {
   page.on('pageerror', (error) => errors.push(String(error?.stack ?? error)));
 
   let closed = false;
+  let session;
   return {
     engine,
-    browser,
+    // Chromium's DevTools protocol, for what only it can tell.
+    ...(engine === 'chromium' && {
+      async cdp(method, params) {
+        session ??= await page.createCDPSession();
+        return session.send(method, params);
+      },
+    }),
     async goto(url) {
       await page.goto(url, { waitUntil: 'load' });
     },
