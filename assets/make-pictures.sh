@@ -4,7 +4,7 @@
 # icon again as icon-32.png (desktop menus) and icon.ico (Windows). The
 # scalable icon.svg is drawn by hand after the same design. The
 # results are committed, so the build needs no image tools; run this again only
-# to change them. Needs ImageMagick and fonts-ipafont-gothic.
+# to change them. Needs ImageMagick, librsvg2-bin and fonts-ipafont-gothic.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,3 +36,19 @@ convert -size 277x26 "xc:$red" \
     -alpha off -type Palette +dither credits.gif
 
 identify icon.gif icon-32.png icon.ico banner.gif credits.gif
+
+# The browser edition draws the same pictures four times as large, so they stay
+# sharp however far the page scales them, and its app icons from icon.svg.
+convert -size 1332x240 "xc:$red" -raise 12 \
+    -font "$font" -fill white \
+    -gravity north -pointsize 88 -annotate +0+20 '☆Zukanova☆' \
+    -gravity south -pointsize 52 -annotate +0+24 '多角形の内角・外角　計算ドリル作成ツール' \
+    -alpha off -colors 16 -define png:exclude-chunks=date,time PNG8:banner@4x.png
+convert -size 1108x104 "xc:$red" \
+    -font "$font" -fill white -gravity center -pointsize 52 -annotate +0+0 '制作：Zukanova 開発チーム' \
+    -alpha off -colors 16 -define png:exclude-chunks=date,time PNG8:credits@4x.png
+for size in 180 192 512; do
+    rsvg-convert -w "$size" -h "$size" icon.svg | convert - -define png:exclude-chunks=date,time "PNG8:icon-$size.png"
+done
+
+identify banner@4x.png credits@4x.png icon-180.png icon-192.png icon-512.png

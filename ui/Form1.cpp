@@ -2,6 +2,7 @@
 
 #include "ClipboardWriter.h"
 #include "Fonts.h"
+#include "FormTexts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,7 +16,7 @@ const QColor LightGreen(128, 255, 128);
 const QColor White(255, 255, 255);
 const QColor Yellow(255, 255, 0);
 
-QString FromCore(const std::string &text)
+QString FromCore(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -70,7 +71,7 @@ Form1::Form1(drill::RandomSource &random, ClipboardWriter &clipboard, QWidget *p
     : QWidget(parent), drill_(random), clipboard_(clipboard)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("☆Zukanova☆　　　多角形の内角・外角"));
+    setWindowTitle(FromCore(drill::form::WindowCaption));
     // From a pixmap, so Qt needs no icon-engine plugin to read it.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/icon.gif"))));
     // A fixed single border with a close box only.
@@ -89,24 +90,24 @@ void Form1::BuildControls()
     // Every rectangle is exact, in device-independent pixels; Qt scales the
     // whole window on high-density screens.
     MakePicture(this, "Image2", QStringLiteral(":/images/banner.gif"), {8, 3},
-                QStringLiteral("☆Zukanova☆ 多角形の内角・外角 計算ドリル作成"));
+                FromCore(drill::form::BannerName));
     Label1 = MakeLabel(this, "Label1", QString(), {8, 67, 200, 123}, White);
     Label2 = MakeLabel(this, "Label2", QString(), {8, 189, 200, 28}, White, Qt::AlignRight);
-    MakeLabel(this, "Label3", QStringLiteral("①モードを選び"), {220, 67, 117, 13}, Yellow);
+    MakeLabel(this, "Label3", FromCore(drill::form::Step1), {220, 67, 117, 13}, Yellow);
     Command1 =
         MakeButton(this, "Command1", FromCore(drill::DrillMaker::ModeCaptionOf(1)), {220, 81, 117, 25});
-    MakeLabel(this, "Label4", QStringLiteral("②問題を選択し"), {220, 108, 117, 15}, Yellow);
-    auto *Command2 = MakeButton(this, "Command2", QStringLiteral("出題"), {220, 124, 117, 25});
-    MakeLabel(this, "Label5", QStringLiteral("③コピーボタンを押して"), {220, 151, 117, 15}, Yellow);
-    auto *Command3 = MakeButton(this, "Command3", QStringLiteral("コピー"), {220, 167, 117, 25});
-    MakeLabel(this, "Label6", QStringLiteral("④ワープロソフトで【編集】→【貼り付け】"), {220, 193, 117, 25},
+    MakeLabel(this, "Label4", FromCore(drill::form::Step2), {220, 108, 117, 15}, Yellow);
+    auto *Command2 = MakeButton(this, "Command2", FromCore(drill::form::PoseCaption), {220, 124, 117, 25});
+    MakeLabel(this, "Label5", FromCore(drill::form::Step3), {220, 151, 117, 15}, Yellow);
+    auto *Command3 = MakeButton(this, "Command3", FromCore(drill::form::CopyCaption), {220, 167, 117, 25});
+    MakeLabel(this, "Label6", FromCore(drill::form::Step4), {220, 193, 117, 25},
               Yellow);
     MakePicture(this, "Image1", QStringLiteral(":/images/credits.gif"), {64, 220},
-                QStringLiteral("制作 Zukanova 開発チーム"));
+                FromCore(drill::form::CreditName));
 
     // The boxes' names are their texts, empty before a draw; say what they are.
-    Label1->setAccessibleDescription(QStringLiteral("問題"));
-    Label2->setAccessibleDescription(QStringLiteral("答え"));
+    Label1->setAccessibleDescription(FromCore(drill::form::QuestionBoxName));
+    Label2->setAccessibleDescription(FromCore(drill::form::AnswerBoxName));
     Label1->setFont(fonts::QuestionFont());
     Label2->setFont(fonts::QuestionFont());
 

@@ -1,0 +1,40 @@
+// The page's wiring: one drill from the core for the page's whole life, and
+// the three buttons. Each click runs one operation of the core and puts the
+// texts it gives on the page in the window's order: mode caption, question,
+// answer. The page keeps no copy of them; the copy button copies what the
+// question box shows.
+import createDrillCore from 'drill-core';
+import { beep } from './beep.js';
+import { copyPlainText } from './clipboard.js';
+
+const core = await createDrillCore();
+const drill = new core.Drill(crypto.getRandomValues(new Uint32Array(1))[0]);
+
+const control = (id) => document.getElementById(id);
+const command1 = control('Command1');
+const label1 = control('Label1');
+const label2 = control('Label2');
+
+function showQuestion({ questionLine, answerLine }) {
+  label1.textContent = questionLine;
+  label2.textContent = answerLine;
+}
+
+command1.addEventListener('click', () => {
+  const step = drill.advanceMode();
+  command1.textContent = step.modeCaption;
+  showQuestion(step);
+});
+
+control('Command2').addEventListener('click', () => showQuestion(drill.poseQuestion()));
+
+control('Command3').addEventListener('click', () => {
+  copyPlainText(label1.textContent).then((copied) => {
+    if (!copied) beep();
+  });
+});
+
+// The site keeps its files for offline use; the single file needs nothing kept.
+if (import.meta.env.MODE === 'site' && 'serviceWorker' in navigator) {
+  navigator.serviceWorker.register('./sw.js');
+}

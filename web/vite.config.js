@@ -1,0 +1,53 @@
+// Builds the page two ways from the same sources (vite build --mode site|single):
+//   site    a folder for a web server: the page, its files, the app manifest
+//           and a service worker for offline use;
+//   single  one self-contained file to double-click, everything inlined.
+// CMake gives the paths of what it built: the core module, the font subset
+// and its licence, and where each build goes.
+import { fileURLToPath } from 'node:url';
+import { defineConfig } from 'vite';
+import { viteSingleFile } from 'vite-plugin-singlefile';
+import appShell from './build/app-shell.js';
+import contentSecurityPolicy from './build/content-security-policy.js';
+import favicon from './build/favicon.js';
+import formTexts from './build/form-texts.js';
+import licenses from './build/licenses.js';
+
+const required = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: build the page through CMake (preset web)`);
+  return value;
+};
+
+export default defineConfig(({ mode }) => {
+  const single = mode === 'single';
+  const coreModule = required('DRILL_CORE_MODULE');
+  const generated = required('DRILL_GENERATED_DIR');
+  const assetsDir = fileURLToPath(new URL('../assets', import.meta.url));
+  const licenseFiles = {
+    'LICENSE.txt': fileURLToPath(new URL('../LICENSE', import.meta.url)),
+    'NotoSansCJK-OFL.txt': `${generated}/NotoSansCJK-OFL.txt`,
+    'emscripten-copyright.txt': '/usr/share/doc/emscripten/copyright',
+  };
+  return {
+    root: fileURLToPath(new URL('.', import.meta.url)),
+    base: './',
+    publicDir: false,
+    logLevel: 'warn',
+    resolve: { alias: { 'drill-core': coreModule, '@generated': generated } },
+    build: {
+      outDir: required('DRILL_OUT_DIR'),
+      emptyOutDir: true,
+      target: 'es2022',
+      modulePreload: { polyfill: false },
+      assetsInlineLimit: single ? Number.MAX_SAFE_INTEGER : 0,
+    },
+    plugins: [
+      formTexts(coreModule),
+      favicon({ iconPath: `${assetsDir}/icon.svg`, inline: single }),
+      ...(single ? [viteSingleFile({ removeViteModuleLoader: true })] : [appShell({ assetsDir })]),
+      licenses({ files: licenseFiles, inline: single }),
+      contentSecurityPolicy({ inline: single }),
+    ],
+  };
+});
