@@ -8,21 +8,17 @@ import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
+import { formReady } from '../lib/site.mjs';
 
 // The desktop window's accessible names of its pictures, and the words that
 // say what its two boxes hold (their names are their texts there).
 const Pictures = { Image2: '☆Zukanova☆ 多角形の内角・外角 計算ドリル作成', Image1: '制作 Zukanova 開発チーム' };
 const Boxes = { Label1: '問題', Label2: '答え' };
 
-function axeSourcePath() {
-  try {
-    return createRequire(new URL('../package.json', import.meta.url)).resolve('axe-core/axe.min.js');
-  } catch {
-    return '/tmp/c-deps/node_modules/axe-core/axe.min.js';
-  }
-}
-
-const axeSource = await readFile(axeSourcePath(), 'utf8');
+const axeSource = await readFile(
+  createRequire(new URL('../package.json', import.meta.url)).resolve('axe-core/axe.min.js'),
+  'utf8',
+);
 
 // Names and descriptions as axe computes them, with its virtual tree set up.
 function axeNames(ids) {
@@ -60,8 +56,7 @@ function axeNames(ids) {
 }
 
 // Names and descriptions from Chromium's accessibility tree.
-async function chromiumNames(page, ids, assert) {
-  assert.equal(typeof page.cdp, 'function', "the adapter offers Chromium's DevTools protocol as page.cdp(method, params)");
+async function chromiumNames(page, ids) {
   const { root } = await page.cdp('DOM.getDocument', { depth: 0 });
   const names = {};
   for (const id of ids) {
@@ -104,7 +99,7 @@ async function readAsAssistiveTechnology(page, ctx, where) {
   );
   const ids = [...Object.keys(buttons), ...Object.keys(Pictures), ...Object.keys(Boxes)];
   expectNames(await page.evaluate(axeNames, ids), buttons, assert, `${where}, axe`);
-  if (page.engine === 'chromium') expectNames(await chromiumNames(page, ids, assert), buttons, assert, `${where}, Chromium`);
+  if (page.engine === 'chromium') expectNames(await chromiumNames(page, ids), buttons, assert, `${where}, Chromium`);
 }
 
 export default async function (ctx) {
@@ -116,6 +111,7 @@ export default async function (ctx) {
       ['single file', pathToFileURL(ctx.singleFile).href],
     ]) {
       await page.goto(url);
+      await formReady(page);
       await readAsAssistiveTechnology(page, ctx, `${where} at start`);
       await page.click('#Command2');
       await page.waitFor(() => document.getElementById('Label1').textContent);

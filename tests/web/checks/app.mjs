@@ -17,7 +17,6 @@ function pictureSize(url) {
 }
 
 async function installable(page, manifestUrl, assert) {
-  assert.equal(typeof page.cdp, 'function', "the adapter offers Chromium's DevTools protocol as page.cdp(method, params)");
   const { installabilityErrors } = await page.cdp('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, [], 'Chromium finds the site installable');
   const { url, errors } = await page.cdp('Page.getAppManifest');

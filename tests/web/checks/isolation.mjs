@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
+import { formReady } from '../lib/site.mjs';
 
 // Every path the site can be asked for: its files, and its folders for their index.html.
 async function sitePaths(dir) {
@@ -73,6 +74,14 @@ function tryForbidden(foreignScript) {
   );
 }
 
+async function logged(page, text) {
+  for (const deadline = Date.now() + 5000; Date.now() < deadline; ) {
+    if ((await page.consoleErrors()).some((line) => line.includes(text))) return true;
+    await new Promise((wake) => setTimeout(wake, 100));
+  }
+  return false;
+}
+
 async function enforcesPolicy(page, url, assert, where) {
   const probeDir = await mkdtemp(join(tmpdir(), 'csp-probe-'));
   await writeFile(join(probeDir, 'probe.js'), 'window.foreignScriptRan = true;\n');
@@ -85,17 +94,22 @@ async function enforcesPolicy(page, url, assert, where) {
       `${where}: one Content-Security-Policy`,
     );
     await page.evaluate(watchViolations);
-    const tried = await page.evaluate(tryForbidden, `${foreign.url}probe.js`);
+    const probe = `${foreign.url}probe.js`;
+    const tried = await page.evaluate(tryForbidden, probe);
     assert.deepEqual(
       tried,
       { foreignRan: false, inlineRan: false, evaluated: 'EvalError' },
       `${where}: the policy refuses a script of another origin, an inline script and eval`,
     );
     assert.deepEqual(foreign.requests, [], `${where}: nothing reached the other origin`);
-    const reported = await page.waitFor(() => window.seenViolations.length >= 3 && window.seenViolations);
-    const expected = [`blocked ${foreign.url}probe.js`, 'blocked inline', 'blocked eval'];
-    for (const blocked of expected)
-      assert.ok(reported.some((line) => line.endsWith(blocked)), `${where}: reported "${blocked}" in ${reported}`);
+    const expected = [`blocked ${probe}`, 'blocked inline', 'blocked eval'];
+    const reported = await page
+      .waitFor((wanted) => wanted.every((blocked) => window.seenViolations.some((line) => line.endsWith(blocked))), expected)
+      .catch(() => false);
+    assert.ok(reported, `${where}: reported ${expected}; seen ${await page.evaluate(() => window.seenViolations)}`);
+    // Engines log a refusal as a console error: proof that the console, which
+    // must stay empty through a load, is watched in this engine.
+    assert.ok(await logged(page, probe), `${where}: the refused script shows among the console errors`);
   } finally {
     await foreign.close();
     await rm(probeDir, { recursive: true, force: true });
@@ -109,8 +123,9 @@ export default async function (ctx) {
   try {
     const page = await ctx.openPage();
     await page.goto(server.url);
+    await formReady(page);
     const loadWatch = await page.evaluate(watchViolations);
-    if (loadWatch) console.log(`${ctx.engine}: ${loadWatch}`);
+    if (loadWatch) ctx.note(loadWatch);
     await poseAndCopy(page);
 
     assert.deepEqual(await page.evaluate(() => window.seenViolations), [], 'no policy violation in load, poses, copies');
@@ -133,7 +148,7 @@ export default async function (ctx) {
 
     await enforcesPolicy(page, server.url, assert, 'site');
     await enforcesPolicy(page, pathToFileURL(ctx.singleFile).href, assert, 'single file');
-    console.log(`${ctx.engine}: ${loaded.length} resources and ${server.requests.length} requests, all the site's own`);
+    ctx.note(`${loaded.length} resources and ${server.requests.length} requests, all the site's own`);
   } finally {
     await server.close();
   }
