@@ -3,12 +3,11 @@
 // steps through the seven modes and the random one, back to mode 1, each click
 // drawing a question; every answer shown is the one of the question shown.
 import { ModeEntries, modeCaption, RandomMode } from '../lib/modes.mjs';
+import { shown } from '../lib/shown.mjs';
 import { openSite } from '../lib/site.mjs';
 
 // Put into both boxes before a click, so a click that leaves a box alone shows.
 const Sentinel = '(before the click)';
-
-const shown = () => ['Command1', 'Label1', 'Label2'].map((id) => document.getElementById(id).textContent);
 
 export default async function flows(ctx) {
   const { reference, assert, note } = ctx;

@@ -2,6 +2,7 @@
 // both headed on the display the check runs on, each with a fresh profile that
 // Puppeteer makes and removes.
 import puppeteer from 'puppeteer-core';
+import { activateWindow } from './activate.mjs';
 import { atExit, kill } from './exit.mjs';
 import { localeEnvironment } from './locale.mjs';
 
@@ -43,13 +44,14 @@ function launchOptions(engine, { lang, width, height }) {
   };
 }
 
-const PuppeteerKeys = { Tab: 'Tab', Space: 'Space', Enter: 'Enter' };
+const PuppeteerKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter' };
 
 export async function openPuppeteerPage(engine, options) {
   const browser = await puppeteer.launch(launchOptions(engine, options));
   const child = browser.process();
   const forget = atExit(() => kill(child));
   const [page] = await browser.pages();
+  if (engine === 'firefox') activateWindow(child.pid);
   const errors = [];
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());

@@ -47,3 +47,23 @@ export async function offer(target, content) {
   stop();
   throw new Error(`xclip did not take the clipboard with ${target}`);
 }
+
+// Reads the clipboard until it holds what the check expects (a copy reaches
+// the X server a moment after the click), or 5 s have passed; gives the last
+// content read either way.
+export async function pasteWhen(expected, target = 'UTF8_STRING') {
+  let content;
+  for (const deadline = Date.now() + 5000; Date.now() < deadline; ) {
+    content = await paste(target);
+    if (expected(content)) break;
+    await new Promise((wake) => setTimeout(wake, 100));
+  }
+  return content;
+}
+
+// Reads the clipboard once a copy would have reached it, for a check that
+// expects it unchanged.
+export async function pasteAfterAWhile(target = 'UTF8_STRING') {
+  await new Promise((wake) => setTimeout(wake, 1000));
+  return paste(target);
+}

@@ -1,0 +1,14 @@
+// Makes a browser's window the active one, as a user's window is: the X server
+// has no window manager, and Firefox lets keys press buttons only in an active
+// window. A real click into the blank page does it; the pointer then stays in
+// the window's corner, where focus follows it and no control of a page lies.
+import { execFileSync } from 'node:child_process';
+
+const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8', timeout: 10000 }).trim();
+
+export function activateWindow(pid) {
+  const windows = xdotool('search', '--sync', '--onlyvisible', '--pid', String(pid)).split('\n');
+  const window = windows[windows.length - 1];
+  const height = Number(/Geometry: \d+x(\d+)/.exec(xdotool('getwindowgeometry', window))[1]);
+  xdotool('mousemove', '--window', window, '2', String(height - 3), 'click', '1');
+}
