@@ -119,7 +119,8 @@ async function siteWithoutServer(ctx) {
     () => 'down',
   );
   assert.equal(down, 'down', 'the server is gone');
-  await page.goto(server.url);
+  await page.goto(server.url).catch((error) => assert.fail(`the site does not open with its server gone: ${error.message.split('\n')[0]}`));
+  assert.ok(await page.evaluate(() => Boolean(document.getElementById('Form1'))), 'the site opens with its server gone');
   await formReady(page);
   await works(page, ctx, 'site without its server');
   ctx.note('the site works from its service worker with its server gone');
