@@ -34,7 +34,12 @@ export async function openBrowser(engine, { lang = 'ja', width = 1024, height = 
       for (;;) {
         const value = await driven.evaluate(fn, ...args);
         if (value) return value;
-        if (Date.now() > deadline) throw new Error(`timed out after ${WaitTimeout} ms waiting for ${fn}`);
+        if (Date.now() > deadline) {
+          // The page's own errors are most often why it never got there.
+          const errors = await driven.consoleErrors().catch(() => []);
+          const seen = errors.length ? `; the page's console errors:\n${errors.join('\n')}` : '';
+          throw new Error(`timed out after ${WaitTimeout} ms waiting for ${fn}${seen}`);
+        }
         await new Promise((wake) => setTimeout(wake, 100));
       }
     },

@@ -38,18 +38,6 @@ async function driverReady(port, driver) {
   throw new Error('WebKitWebDriver did not answer');
 }
 
-// The browser writes console messages to its standard output, one a line; the
-// errors among them are what a check wants to see.
-function collectConsoleErrors(stream, errors) {
-  let pending = '';
-  stream.setEncoding('utf8');
-  stream.on('data', (chunk) => {
-    const lines = (pending + chunk).split('\n');
-    pending = lines.pop();
-    for (const line of lines) if (/^CONSOLE .*ERROR/.test(line)) errors.push(line);
-  });
-}
-
 // The script of an asynchronous call: runs fn on the arguments and reports its
 // (awaited) value, or the error it threw, to WebDriver's callback.
 function asyncScript(fn) {
@@ -75,14 +63,11 @@ function settingsFolder() {
 export async function openWebKitPage({ lang, width, height }) {
   const port = await freePort();
   const config = settingsFolder();
-  const errors = [];
   const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
     env: { ...process.env, ...localeEnvironment(lang), XDG_CONFIG_HOME: config },
-    stdio: ['ignore', 'pipe', 'pipe'],
+    stdio: 'ignore',
     detached: true,
   });
-  collectConsoleErrors(driver.stdout, errors);
-  driver.stderr.resume();
   const forget = atExit(() => {
     kill(driver);
     rmSync(config, { recursive: true, force: true });
@@ -101,7 +86,7 @@ export async function openWebKitPage({ lang, width, height }) {
         'wdio:enforceWebDriverClassic': true,
         'webkitgtk:browserOptions': {
           binary: MiniBrowser,
-          args: ['--automation', '--enable-write-console-messages-to-stdout=true'],
+          args: ['--automation'],
         },
       },
     });
@@ -174,8 +159,10 @@ export async function openWebKitPage({ lang, width, height }) {
     async screenshot(path) {
       await writeFile(path, Buffer.from(await client.takeScreenshot(), 'base64'));
     },
+    // WebKitWebDriver passes on none of the page's console messages (nor
+    // speaks WebDriver BiDi, which would): say so rather than report none.
     async consoleErrors() {
-      return [...errors];
+      throw new Error("WebKit's driver cannot report the page's console errors");
     },
     closed: false,
     async close() {
