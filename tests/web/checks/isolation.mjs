@@ -21,21 +21,28 @@ async function sitePaths(dir) {
   return paths;
 }
 
-// Records the page's policy violations from now on, and those of its load
-// where the engine keeps reports (ReportingObserver with buffered reports).
-function watchViolations() {
-  window.seenViolations = [];
-  const record = (violation) =>
-    window.seenViolations.push(`${violation.effectiveDirective} blocked ${violation.blockedURL ?? violation.blockedURI}`);
-  document.addEventListener('securitypolicyviolation', record);
-  if (typeof ReportingObserver !== 'function') return 'no ReportingObserver: the load is watched through the console only';
-  const observer = new ReportingObserver((reports) => reports.forEach((report) => record(report.body)), {
+// Records from now on the page's policy violations, and those of its load
+// where the engine keeps reports (Chromium's buffered ReportingObserver); and
+// its errors: console errors, uncaught exceptions and rejections, and failed
+// loads. The load's console errors are the driver's to tell.
+function watchPage() {
+  window.seen = { violations: [], errors: [] };
+  const violated = (violation) =>
+    window.seen.violations.push(`${violation.effectiveDirective} blocked ${violation.blockedURL ?? violation.blockedURI}`);
+  document.addEventListener('securitypolicyviolation', violated);
+  const observer = new ReportingObserver((reports) => reports.forEach((report) => violated(report.body)), {
     types: ['csp-violation'],
     buffered: true,
   });
   observer.observe();
-  observer.takeRecords().forEach((report) => record(report.body));
-  return null;
+  observer.takeRecords().forEach((report) => violated(report.body));
+  const logError = console.error;
+  console.error = (...parts) => {
+    window.seen.errors.push(parts.join(' '));
+    logError.apply(console, parts);
+  };
+  addEventListener('error', (event) => window.seen.errors.push(event.message || `${event.target.outerHTML} failed`), true);
+  addEventListener('unhandledrejection', (event) => window.seen.errors.push(`unhandled rejection: ${event.reason}`));
 }
 
 async function poseAndCopy(page) {
@@ -82,7 +89,7 @@ async function logged(page, text) {
   return false;
 }
 
-async function enforcesPolicy(page, url, assert, where) {
+async function enforcesPolicy(page, url, { assert, consoleWatched }, where) {
   const probeDir = await mkdtemp(join(tmpdir(), 'csp-probe-'));
   await writeFile(join(probeDir, 'probe.js'), 'window.foreignScriptRan = true;\n');
   const foreign = await serve(probeDir);
@@ -93,7 +100,7 @@ async function enforcesPolicy(page, url, assert, where) {
       1,
       `${where}: one Content-Security-Policy`,
     );
-    await page.evaluate(watchViolations);
+    await page.evaluate(watchPage);
     const probe = `${foreign.url}probe.js`;
     const tried = await page.evaluate(tryForbidden, probe);
     assert.deepEqual(
@@ -104,12 +111,12 @@ async function enforcesPolicy(page, url, assert, where) {
     assert.deepEqual(foreign.requests, [], `${where}: nothing reached the other origin`);
     const expected = [`blocked ${probe}`, 'blocked inline', 'blocked eval'];
     const reported = await page
-      .waitFor((wanted) => wanted.every((blocked) => window.seenViolations.some((line) => line.endsWith(blocked))), expected)
+      .waitFor((wanted) => wanted.every((blocked) => window.seen.violations.some((line) => line.endsWith(blocked))), expected)
       .catch(() => false);
-    assert.ok(reported, `${where}: reported ${expected}; seen ${await page.evaluate(() => window.seenViolations)}`);
+    assert.ok(reported, `${where}: reported ${expected}; seen ${await page.evaluate(() => window.seen.violations)}`);
     // Engines log a refusal as a console error: proof that the console, which
     // must stay empty through a load, is watched in this engine.
-    assert.ok(await logged(page, probe), `${where}: the refused script shows among the console errors`);
+    if (consoleWatched) assert.ok(await logged(page, probe), `${where}: the refused script shows among the console errors`);
   } finally {
     await foreign.close();
     await rm(probeDir, { recursive: true, force: true });
@@ -124,12 +131,15 @@ export default async function (ctx) {
     const page = await ctx.openPage();
     await page.goto(server.url);
     await formReady(page);
-    const loadWatch = await page.evaluate(watchViolations);
-    if (loadWatch) ctx.note(loadWatch);
+    await page.evaluate(watchPage);
     await poseAndCopy(page);
 
-    assert.deepEqual(await page.evaluate(() => window.seenViolations), [], 'no policy violation in load, poses, copies');
-    assert.deepEqual(await page.consoleErrors(), [], 'no console error in load, poses, copies');
+    assert.deepEqual(await page.evaluate(() => window.seen), { violations: [], errors: [] }, 'no policy violation and no error');
+    const consoleErrors = await page
+      .consoleErrors()
+      .catch((error) => ctx.note(`the load's console is watched in the other engines only: ${error.message}`));
+    if (consoleErrors) assert.deepEqual(consoleErrors, [], 'no console error in load, poses, copies');
+    const consoleWatched = Boolean(consoleErrors);
     const loaded = await page.evaluate(() =>
       performance.getEntriesByType('resource').map((entry) => entry.name),
     );
@@ -141,8 +151,8 @@ export default async function (ctx) {
     });
     assert.deepEqual(strangers, [], "every resource the page loaded is one of the site's files");
 
-    await enforcesPolicy(page, server.url, assert, 'site');
-    await enforcesPolicy(page, pathToFileURL(ctx.singleFile).href, assert, 'single file');
+    await enforcesPolicy(page, server.url, { assert, consoleWatched }, 'site');
+    await enforcesPolicy(page, pathToFileURL(ctx.singleFile).href, { assert, consoleWatched }, 'single file');
     ctx.note(`${loaded.length} resources loaded, all the site's own`);
   } finally {
     await server.close();
