@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Cuts the page's font out of Debian's Noto Sans Mono CJK JP: only the
 characters the page can show (every text of the drill core's sources, and
-printable ASCII), as WOFF2, with the font's licence written beside it.
+printable ASCII), as WOFF2, with the font's licence written beside it. The
+degree sign is made full-width, as the desktop's Japanese faces draw it, so
+that questions break into the same lines.
 
     subset-font.py OUTPUT_DIR SOURCE...
 """
@@ -10,6 +12,7 @@ import sys
 from pathlib import Path
 
 from fontTools import subset
+from fontTools.pens.t2CharStringPen import T2CharStringPen
 from fontTools.ttLib import TTCollection
 
 COLLECTION = Path("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
@@ -22,6 +25,19 @@ def font_from_collection():
         if font["name"].getDebugName(1) == FAMILY:
             return font
     sys.exit(f"{FAMILY} is not in {COLLECTION}")
+
+
+def make_full_width(font, character):
+    """Widens the character's glyph to one em, its outline left where it is,
+    near the left of the cell as the desktop's faces draw it."""
+    name = font.getBestCmap()[ord(character)]
+    em = font["head"].unitsPerEm
+    char_strings = font["CFF "].cff.topDictIndex[0].CharStrings
+    old = char_strings[name]
+    pen = T2CharStringPen(em - old.private.nominalWidthX, font.getGlyphSet())
+    font.getGlyphSet()[name].draw(pen)
+    char_strings[name] = pen.getCharString(private=old.private, globalSubrs=old.globalSubrs)
+    font["hmtx"][name] = (em, font["hmtx"][name][1])
 
 
 def licence_text(font):
@@ -50,6 +66,7 @@ def main():
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(ch) for ch in characters])
     subsetter.subset(font)
+    make_full_width(font, "°")
 
     out_dir.mkdir(parents=True, exist_ok=True)
     font.flavor = "woff2"

@@ -12,6 +12,8 @@ const drill = new core.Drill(crypto.getRandomValues(new Uint32Array(1))[0]);
 
 const control = (id) => document.getElementById(id);
 const command1 = control('Command1');
+const command2 = control('Command2');
+const command3 = control('Command3');
 const label1 = control('Label1');
 const label2 = control('Label2');
 
@@ -26,13 +28,18 @@ command1.addEventListener('click', () => {
   showQuestion(step);
 });
 
-control('Command2').addEventListener('click', () => showQuestion(drill.poseQuestion()));
+command2.addEventListener('click', () => showQuestion(drill.poseQuestion()));
 
-control('Command3').addEventListener('click', () => {
+command3.addEventListener('click', () => {
   copyPlainText(label1.textContent).then((copied) => {
     if (!copied) beep();
   });
 });
+
+// The buttons wait, disabled, until the drill is there to answer them; then
+// the focus starts on the mode button, as in the desktop window.
+for (const button of [command1, command2, command3]) button.disabled = false;
+command1.focus();
 
 // The site keeps its files for offline use; the single file needs nothing kept.
 if (import.meta.env.MODE === 'site' && 'serviceWorker' in navigator) {
