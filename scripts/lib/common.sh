@@ -1,5 +1,6 @@
 # Shared by the scripts: the Debian packages the project needs, installed when
-# missing, and a private X server for whatever needs a display.
+# missing, cleanups run however a script ends, and a private X server for
+# whatever needs a display.
 
 # Everything the build, the program and the tests need on a fresh Debian 12.
 DRILL_PACKAGES=(
@@ -32,17 +33,65 @@ drill_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Starts Xvfb at 96 dpi on a free display and exports DISPLAY; stops it on exit.
+# Commands run when the script ends, the last registered first: at its end, at
+# a failed step under set -e, on Ctrl+C, SIGTERM or a hang-up. One trap runs
+# them all, so that no script's cleanup replaces another's. Appending keeps
+# what is registered when a library sources this file again.
+DRILL_EXIT_COMMANDS+=()
+
+# Registers COMMAND, evaluated when the script ends; a failing one does not
+# keep the others from running, nor changes the script's exit status.
+drill_on_exit() {
+    DRILL_EXIT_COMMANDS+=("$1")
+    trap drill_run_exit_commands EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+drill_run_exit_commands() {
+    # A second Ctrl+C must not cut the cleanup short.
+    trap '' HUP INT TERM
+    local i
+    for ((i = ${#DRILL_EXIT_COMMANDS[@]} - 1; i >= 0; i--)); do
+        eval "${DRILL_EXIT_COMMANDS[i]}" || true
+    done
+}
+
+# Stops the background process PID started by this shell and waits for it,
+# unless it has already ended and been waited for: its number may since
+# belong to another process. What ignores SIGTERM for 5 s is killed.
+drill_stop_child() {
+    jobs -p | grep -qx "$1" || return 0
+    kill "$1" 2>/dev/null
+    local tries=0
+    while kill -0 "$1" 2>/dev/null; do
+        [ $((tries += 1)) -le 50 ] || kill -KILL "$1" 2>/dev/null
+        sleep 0.1
+    done
+    wait "$1" 2>/dev/null
+}
+
+# Ends every Wine process of the given Wine prefixes, their wineserver with them.
+drill_stop_wine() {
+    local prefix
+    for prefix in "$@"; do
+        if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; fi
+    done
+}
+
+# Starts Xvfb at 96 dpi on a free display, exports DISPLAY and sets
+# DRILL_XVFB_PID; stops it when the script ends.
 drill_start_xvfb() {
     local fd_file
     fd_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
     DRILL_XVFB_PID=$!
+    drill_on_exit "drill_stop_child $DRILL_XVFB_PID"
     local tries=0
     while [ ! -s "$fd_file" ] && [ $tries -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
-    trap 'kill "$DRILL_XVFB_PID" 2>/dev/null' EXIT
 }
 
 # Prints the geometry (WxH+X+Y) of the program's window on $DISPLAY; nothing

@@ -12,6 +12,7 @@ start_program() {
     drill_start_xvfb
     "$program" 2>/dev/null &
     program_pid=$!
+    drill_on_exit "drill_stop_child $program_pid"
     # Generous: the first start on a fresh machine builds the font caches.
     for _ in $(seq 600); do
         [ -n "$(drill_window_geometry)" ] && return 0
