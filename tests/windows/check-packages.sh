@@ -43,7 +43,11 @@ with zipfile.ZipFile(archive) as z:
     assert text.startswith(b"\xef\xbb\xbf"), "the read-me has no byte-order mark"
     lines = text.split(b"\n")[:-1]
     assert lines and all(line.endswith(b"\r") for line in lines), "the read-me's lines do not end in CRLF"
-    for phrase in ("ダブルクリック", "何もインストールせず", "MIT ライセンス", "LGPL"):
+    # What a teacher needs first: how to start the program past SmartScreen's
+    # warning, and the browser edition where running it is not allowed.
+    for phrase in ("ダブルクリック", "何もインストールせず", "MIT ライセンス", "LGPL",
+                   "Windows によって PC が保護されました", "「詳細情報」", "「実行」",
+                   "polygon-angle-drill.html"):
         assert phrase in text.decode("utf-8-sig"), f"the read-me does not say {phrase}"
     z.extractall(target)
 print("ok: the zip holds the program, the read-me and the licences")
