@@ -12,7 +12,10 @@ import { formReady } from '../lib/site.mjs';
 
 // The desktop window's accessible names of its pictures, and the words that
 // say what its two boxes hold (their names are their texts there).
-const Pictures = { Image2: '☆Zukanova☆ 多角形の内角・外角 計算ドリル作成', Image1: '制作 Zukanova 開発チーム' };
+const Pictures = {
+  Image2: '☆Zukanova☆ 多角形の内角・外角 計算ドリル作成',
+  Image1: '制作 Zukanova 開発チーム',
+};
 const Boxes = { Label1: '問題', Label2: '答え' };
 
 const axeSource = await readFile(
@@ -75,10 +78,8 @@ function expectNames(names, buttons, assert, where) {
   for (const [id, name] of Object.entries(Pictures)) assert.equal(names[id].name, name, `${where}: ${id}'s name`);
   for (const [id, word] of Object.entries(Boxes)) {
     const { name, description } = names[id];
-    assert.ok(
-      name === word || description === word,
-      `${where}: ${id} is named or described "${word}", not named ${JSON.stringify(name)} and described ${JSON.stringify(description)}`,
-    );
+    const seen = `named ${JSON.stringify(name)} and described ${JSON.stringify(description)}`;
+    assert.ok(name === word || description === word, `${where}: ${id} is named or described "${word}", not ${seen}`);
   }
 }
 
@@ -86,16 +87,19 @@ async function readAsAssistiveTechnology(page, ctx, where) {
   const { assert } = ctx;
   if (!(await page.evaluate(() => typeof axe === 'object'))) await page.evaluate(new Function(axeSource));
   const found = await page.evaluate(async () =>
-    (await axe.run(document)).violations.map(
-      (rule) => `${rule.id} (${rule.impact}; ${rule.tags.join(' ')}): ${rule.help} at ${rule.nodes.map((node) => node.target.join(' ')).join(', ')}`,
-    ),
+    (await axe.run(document)).violations.map((rule) => {
+      const where = rule.nodes.map((node) => node.target.join(' ')).join(', ');
+      return `${rule.id} (${rule.impact}; ${rule.tags.join(' ')}): ${rule.help} at ${where}`;
+    }),
   );
   assert.deepEqual(found, [], `${where}: axe finds no violation`);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja', `${where}: the page is in Japanese`);
 
   // Named by their captions; the checks run before any click on the mode button.
   const buttons = Object.fromEntries(
-    ctx.reference.controls.filter((control) => control.kind === 'button').map((control) => [control.name, control.caption]),
+    ctx.reference.controls
+      .filter((control) => control.kind === 'button')
+      .map((control) => [control.name, control.caption]),
   );
   const ids = [...Object.keys(buttons), ...Object.keys(Pictures), ...Object.keys(Boxes)];
   expectNames(await page.evaluate(axeNames, ids), buttons, assert, `${where}, axe`);
@@ -117,7 +121,9 @@ export default async function (ctx) {
       await page.waitFor(() => document.getElementById('Label1').textContent);
       await readAsAssistiveTechnology(page, ctx, `${where} after a pose`);
     }
-    if (ctx.engine !== 'chromium') ctx.note(`names as axe computes them: ${ctx.engine}'s driver gives no computed names`);
+    if (ctx.engine !== 'chromium') {
+      ctx.note(`names as axe computes them: ${ctx.engine}'s driver gives no computed names`);
+    }
   } finally {
     await server.close();
   }

@@ -32,7 +32,10 @@ export default async function (ctx) {
     await page.goto(server.url);
     const links = await page.evaluate(() =>
       Object.fromEntries(
-        ['manifest', 'icon', 'apple-touch-icon'].map((rel) => [rel, document.querySelector(`link[rel~="${rel}"]`)?.href ?? null]),
+        ['manifest', 'icon', 'apple-touch-icon'].map((rel) => {
+          const link = document.querySelector(`link[rel~="${rel}"]`);
+          return [rel, link?.href ?? null];
+        }),
       ),
     );
     for (const [rel, href] of Object.entries(links)) assert.ok(href, `the site links its ${rel}`);
@@ -51,7 +54,8 @@ export default async function (ctx) {
     }, links.manifest);
     assert.equal(manifest.status, 200, 'the manifest loads');
     const { name, lang, display, icons = [] } = JSON.parse(manifest.text);
-    assert.deepEqual({ name, lang, display }, { name: '多角形の内角・外角', lang: 'ja', display: 'standalone' });
+    const expected = { name: '多角形の内角・外角', lang: 'ja', display: 'standalone' };
+    assert.deepEqual({ name, lang, display }, expected, "the manifest's name, language and display");
     for (const side of [192, 512]) {
       const icon = icons.find((entry) => entry.sizes?.split(/\s+/).includes(`${side}x${side}`));
       assert.ok(icon, `the manifest gives an icon of ${side} × ${side}`);

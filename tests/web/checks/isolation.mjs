@@ -27,8 +27,8 @@ async function sitePaths(dir) {
 // loads. The load's console errors are the driver's to tell.
 function watchPage() {
   window.seen = { violations: [], errors: [] };
-  const violated = (violation) =>
-    window.seen.violations.push(`${violation.effectiveDirective} blocked ${violation.blockedURL ?? violation.blockedURI}`);
+  const violated = ({ effectiveDirective, blockedURL, blockedURI }) =>
+    window.seen.violations.push(`${effectiveDirective} blocked ${blockedURL ?? blockedURI}`);
   document.addEventListener('securitypolicyviolation', violated);
   const observer = new ReportingObserver((reports) => reports.forEach((report) => violated(report.body)), {
     types: ['csp-violation'],
@@ -41,7 +41,8 @@ function watchPage() {
     window.seen.errors.push(parts.join(' '));
     logError.apply(console, parts);
   };
-  addEventListener('error', (event) => window.seen.errors.push(event.message || `${event.target.outerHTML} failed`), true);
+  const failed = (event) => window.seen.errors.push(event.message || `${event.target.outerHTML} failed`);
+  addEventListener('error', failed, true);
   addEventListener('unhandledrejection', (event) => window.seen.errors.push(`unhandled rejection: ${event.reason}`));
 }
 
@@ -73,10 +74,9 @@ function tryForbidden(foreignScript) {
         evaluated = error.name;
       }
       // Time for the foreign script to arrive and run, were it let through.
-      setTimeout(
-        () => done({ foreignRan: window.foreignScriptRan === true, inlineRan: window.inlineScriptRan === true, evaluated }),
-        1000,
-      );
+      setTimeout(() => {
+        done({ foreignRan: window.foreignScriptRan === true, inlineRan: window.inlineScriptRan === true, evaluated });
+      }, 1000);
     }, 0),
   );
 }
@@ -111,12 +111,17 @@ async function enforcesPolicy(page, url, { assert, consoleWatched }, where) {
     assert.deepEqual(foreign.requests, [], `${where}: nothing reached the other origin`);
     const expected = [`blocked ${probe}`, 'blocked inline', 'blocked eval'];
     const reported = await page
-      .waitFor((wanted) => wanted.every((blocked) => window.seen.violations.some((line) => line.endsWith(blocked))), expected)
+      .waitFor(
+        (wanted) => wanted.every((blocked) => window.seen.violations.some((line) => line.endsWith(blocked))),
+        expected,
+      )
       .catch(() => false);
     assert.ok(reported, `${where}: reported ${expected}; seen ${await page.evaluate(() => window.seen.violations)}`);
     // Engines log a refusal as a console error: proof that the console, which
     // must stay empty through a load, is watched in this engine.
-    if (consoleWatched) assert.ok(await logged(page, probe), `${where}: the refused script shows among the console errors`);
+    if (consoleWatched) {
+      assert.ok(await logged(page, probe), `${where}: the refused script shows among the console errors`);
+    }
   } finally {
     await foreign.close();
     await rm(probeDir, { recursive: true, force: true });
@@ -134,7 +139,8 @@ export default async function (ctx) {
     await page.evaluate(watchPage);
     await poseAndCopy(page);
 
-    assert.deepEqual(await page.evaluate(() => window.seen), { violations: [], errors: [] }, 'no policy violation and no error');
+    const seen = await page.evaluate(() => window.seen);
+    assert.deepEqual(seen, { violations: [], errors: [] }, 'no policy violation and no error in poses and copies');
     const consoleErrors = await page
       .consoleErrors()
       .catch((error) => ctx.note(`the load's console is watched in the other engines only: ${error.message}`));

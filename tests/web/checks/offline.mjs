@@ -58,7 +58,8 @@ async function singleFileAlone(ctx) {
     'the single file loaded nothing over the network',
   );
   assert.deepEqual(addresses(seen.markup), [], 'the single file as the browser holds it names no other host');
-  assert.deepEqual(addresses(await readFile(ctx.singleFile, 'utf8')), [], 'the single file on disk names no other host');
+  const onDisk = await readFile(ctx.singleFile, 'utf8');
+  assert.deepEqual(addresses(onDisk), [], 'the single file on disk names no other host');
   await page.close();
 }
 
@@ -111,7 +112,9 @@ async function siteWithoutServer(ctx) {
   }
   if (!controlled) {
     const refusal = await serviceWorkersRun(ctx);
-    if (refusal) ctx.skip(`the single file passed; the site without its server is not tried: ${refusal} under automation`);
+    if (refusal) {
+      ctx.skip(`the single file passed; the site without its server is not tried: ${refusal} under automation`);
+    }
     assert.fail("the site's service worker never controlled the page, though this engine runs service workers");
   }
   const down = await fetch(server.url).then(
@@ -119,8 +122,11 @@ async function siteWithoutServer(ctx) {
     () => 'down',
   );
   assert.equal(down, 'down', 'the server is gone');
-  await page.goto(server.url).catch((error) => assert.fail(`the site does not open with its server gone: ${error.message.split('\n')[0]}`));
-  assert.ok(await page.evaluate(() => Boolean(document.getElementById('Form1'))), 'the site opens with its server gone');
+  await page.goto(server.url).catch((error) => {
+    assert.fail(`the site does not open with its server gone: ${error.message.split('\n')[0]}`);
+  });
+  const opened = await page.evaluate(() => Boolean(document.getElementById('Form1')));
+  assert.ok(opened, 'the site opens with its server gone');
   await formReady(page);
   await works(page, ctx, 'site without its server');
   ctx.note('the site works from its service worker with its server gone');
