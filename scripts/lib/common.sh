@@ -14,7 +14,13 @@ DRILL_PACKAGES=(
     # The Windows program: cross compiler, Qt's source and host tools, Wine, the MSI tools.
     g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools dpkg-dev
     wine wine64 wixl msitools python3 binutils
+    # The browser edition and its checks in three engines.
+    emscripten python3-fonttools python3-brotli fonts-noto-cjk
+    chromium firefox-esr webkit2gtk-driver locales curl
 )
+
+# What building the browser edition alone needs (Node.js and npm come with the machine).
+DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.
 drill_install_missing() {
