@@ -34,7 +34,9 @@ with zipfile.ZipFile(archive) as z:
     wanted = {f"{folder}/{n}" for n in ("polygon-angle-drill.exe", "はじめにお読みください.txt", "LICENSE.txt",
                                         "licenses/Qt-LGPL-3.0-only.txt", "licenses/Qt-GPL-3.0-only.txt",
                                         "licenses/THIRD-PARTY-NOTICES.txt", "licenses/harfbuzz-ng.txt",
-                                        "licenses/mingw-w64-runtime.txt", "licenses/gcc-runtime.txt")}
+                                        "licenses/mingw-w64-runtime.txt", "licenses/gcc-runtime.txt",
+                                        "polygon-angle-drill.html", "licenses/NotoSansCJK-OFL.txt",
+                                        "licenses/emscripten-runtime.txt")}
     assert wanted <= names, f"missing from the zip: {wanted - names}"
     assert not [n for n in names if n.lower().endswith(".dll")], "a DLL in the zip"
     readme = z.getinfo(f"{folder}/はじめにお読みください.txt")
@@ -50,7 +52,7 @@ with zipfile.ZipFile(archive) as z:
                    "polygon-angle-drill.html"):
         assert phrase in text.decode("utf-8-sig"), f"the read-me does not say {phrase}"
     z.extractall(target)
-print("ok: the zip holds the program, the read-me and the licences")
+print("ok: the zip holds the program, the browser edition, the read-me and the licences")
 PY
 copied=$(pose_copy_and_close "$portable/$folder/polygon-angle-drill.exe")
 echo "ok: the portable program ran from \"$portable\" and copied \"$copied\""
