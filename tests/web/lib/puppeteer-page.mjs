@@ -3,20 +3,11 @@
 // Puppeteer makes and removes.
 import puppeteer from 'puppeteer-core';
 import { activateWindow } from './activate.mjs';
+import { ClosedNetworkFlags } from './chromium-flags.mjs';
 import { atExit, kill } from './exit.mjs';
 import { localeEnvironment } from './locale.mjs';
 
-// The network is closed: nothing in the browser may try to reach it.
-const ChromiumFlags = [
-  '--no-sandbox',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-  '--disable-quic',
-  '--disable-features=Translate,MediaRouter,OptimizationHints',
-  '--window-position=0,0',
-];
+const ChromiumFlags = [...ClosedNetworkFlags, '--window-position=0,0'];
 
 function launchOptions(engine, { lang, width, height }) {
   const common = { headless: false, defaultViewport: null, env: { ...process.env, ...localeEnvironment(lang) } };
