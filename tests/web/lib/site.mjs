@@ -12,17 +12,12 @@ export async function openSite(ctx, options) {
 }
 
 // The buttons answer once the page's module has run to its end, which its
-// load event does not wait for: it awaits the core first. Importing the same
-// module again settles when that first run has (WebKit settles it early), and
-// a button the page keeps disabled until then is waited for too. The fonts are
-// loaded as well, so what a check measures is what the teacher sees.
+// load event does not wait for: the page keeps them disabled until then. The
+// fonts are waited for as well, so what a check measures is what the teacher
+// sees.
 export async function formReady(page) {
   await page.waitFor(() => document.readyState === 'complete');
-  await page.evaluate(async () => {
-    await document.fonts.ready;
-    const script = document.querySelector('script[type="module"][src]');
-    if (script) await import(script.src);
-  });
+  await page.evaluate(() => document.fonts.ready.then(() => true));
   await page.waitFor(() => !document.querySelector('#Form1 button:disabled'));
 }
 
