@@ -2,6 +2,7 @@
 // Command1 → Command2 → Command3 and round to Command1 again, Enter and Space
 // press the focused button, and a copy made with keys only reaches the
 // clipboard.
+import { beeps, countBeeps } from '../lib/beeps.mjs';
 import { focused, shown } from '../lib/shown.mjs';
 import { modeCaption } from '../lib/modes.mjs';
 import { openSite } from '../lib/site.mjs';
@@ -54,11 +55,13 @@ export default async function keyboard(ctx) {
   await page.press('Tab');
   assert.equal(await page.evaluate(focused), 'Command3', 'Tab from the pose button to the copy button');
   const [, question] = await page.evaluate(shown);
+  await page.evaluate(countBeeps);
   for (const key of ['Enter', 'Space']) {
     const stop = await offer('UTF8_STRING', `another program's text before ${key}`);
     try {
       await page.press(key);
       const pasted = await pasteWhen((content) => content?.equals(Buffer.from(question)));
+      assert.equal(await page.evaluate(beeps), 0, `${key} on the copy button: the page found the clipboard refusing`);
       assert.equal(pasted?.toString(), question, `${key} on the copy button puts the question on the clipboard`);
     } finally {
       stop();

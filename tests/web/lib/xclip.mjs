@@ -40,8 +40,12 @@ export async function offer(target, content) {
     if (holder.exitCode === null && holder.signalCode === null) holder.kill();
   };
   process.once('exit', stop);
+  // Waits for xclip's own content, not just the target: the browser's earlier
+  // copy offers the same target, and a check that pressed before xclip took
+  // the clipboard would see xclip's text land on top of the browser's copy.
+  const offered = Buffer.from(content);
   for (let tries = 0; tries < 50; ++tries) {
-    if ((await targets()).includes(target)) return stop;
+    if ((await paste(target))?.equals(offered)) return stop;
     await new Promise((wake) => setTimeout(wake, 100));
   }
   stop();
