@@ -1,8 +1,10 @@
 // Start-up of the browser edition against a bare page (bench/web_bare_pages.mjs)
-// in headless Chromium: the single file from file:// and the site over HTTP,
-// each page in alternation with its bare page, the one that goes first swapped
-// every pair, after a warm-up start of each.
-//   node bench/web_startup.mjs WEB_BUILD_DIR [RUNS]
+// in headless Chromium, and against another build of the page if one is given
+// (say, the drill before a change): the single file from file:// and the site
+// over HTTP, the pages started in turn, the one that goes first rotated every
+// round, after a warm-up start of each.
+//   node bench/web_startup.mjs WEB_BUILD_DIR [RUNS] [BASELINE_DIR]
+// A build folder holds site/ and polygon-angle-drill.html.
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../tests/web/lib/serve.mjs';
@@ -17,11 +19,15 @@ const Measures = {
   load: 'load event (ms)',
 };
 
-async function pair(browser, urls, runs) {
-  for (const url of [urls.page, urls.bare]) await startOnce(browser, url, { check: true });
-  const samples = { page: [], bare: [] };
+const Names = { page: 'drill page', baseline: 'baseline drill page', bare: 'bare page' };
+
+// urls: { which: url }; returns { which: [times of each start] }.
+async function rounds(browser, urls, runs) {
+  const pages = Object.keys(urls);
+  for (const which of pages) await startOnce(browser, urls[which], { check: true });
+  const samples = Object.fromEntries(pages.map((which) => [which, []]));
   for (let run = 0; run < runs; run++) {
-    const order = run % 2 ? ['bare', 'page'] : ['page', 'bare'];
+    const order = pages.map((_, index) => pages[(run + index) % pages.length]);
     for (const which of order) samples[which].push(await startOnce(browser, urls[which], { check: false }));
   }
   return samples;
@@ -35,27 +41,34 @@ const median = (values) => {
 const ms = (value) => value.toFixed(1);
 const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
 
+// The drill page against each other page: the ratio of the medians, and the
+// median of the ratios of starts made in the same round.
 function report(title, samples) {
+  const others = Object.keys(samples).filter((which) => which !== 'page');
+  const pages = ['page', ...others];
   console.log(`\n${title}`);
-  console.log(
-    '| | drill page, median (min–max) | bare page, median (min–max) | ratio of medians | median of pair ratios |',
-  );
-  console.log('|---|---|---|---|---|');
+  const ratioHeads = others.map((which) => `÷ ${Names[which]}: of medians, median of round ratios`);
+  console.log(`| | ${pages.map((which) => `${Names[which]}, median (min–max)`).join(' | ')} | ${ratioHeads.join(' | ')} |`);
+  console.log(`|---|${pages.map(() => '---|').join('')}${others.map(() => '---|').join('')}`);
   for (const [key, name] of Object.entries(Measures)) {
-    const page = samples.page.map((times) => times[key]);
-    const bare = samples.bare.map((times) => times[key]);
-    const pairRatios = page.map((time, run) => time / bare[run]);
-    const ratio = (median(page) / median(bare)).toFixed(3);
-    console.log(`| ${name} | ${spread(page)} | ${spread(bare)} | ${ratio} | ${median(pairRatios).toFixed(3)} |`);
+    const times = Object.fromEntries(pages.map((which) => [which, samples[which].map((start) => start[key])]));
+    const ratios = others.map((which) => {
+      const ofMedians = median(times.page) / median(times[which]);
+      const ofRounds = median(times.page.map((time, run) => time / times[which][run]));
+      return `${ofMedians.toFixed(3)}, ${ofRounds.toFixed(3)}`;
+    });
+    console.log(`| ${name} | ${pages.map((which) => spread(times[which])).join(' | ')} | ${ratios.join(' | ')} |`);
   }
 }
 
-const [buildDir, runsArgument = '30'] = process.argv.slice(2);
-if (!buildDir) throw new Error('usage: node bench/web_startup.mjs WEB_BUILD_DIR [RUNS]');
+const [buildDir, runsArgument = '30', baselineDir] = process.argv.slice(2);
+if (!buildDir) throw new Error('usage: node bench/web_startup.mjs WEB_BUILD_DIR [RUNS] [BASELINE_DIR]');
 const runs = Number(runsArgument);
 if (!Number.isInteger(runs) || runs < 1) throw new Error(`not a number of runs: ${runsArgument}`);
 
-const built = { site: resolve(buildDir, 'site'), single: resolve(buildDir, 'polygon-angle-drill.html') };
+const builtIn = (dir) => ({ site: resolve(dir, 'site'), single: resolve(dir, 'polygon-angle-drill.html') });
+const built = builtIn(buildDir);
+const baseline = baselineDir && builtIn(baselineDir);
 const bare = makeBarePages(built);
 const servers = [];
 let browser;
@@ -63,10 +76,18 @@ try {
   browser = await launchChromium();
   console.log(`Headless ${await browser.version()}: ${runs} starts of each page after a warm-up, in a fresh`);
   console.log('browser context each. Pose button ready: the page has made the drill and enabled Command2.');
+  if (baseline) console.log(`Baseline: the drill page built in ${resolve(baselineDir)}.`);
   const file = (path) => pathToFileURL(path).href;
-  report('Single file (file://)', await pair(browser, { page: file(built.single), bare: file(bare.single) }, runs));
-  for (const dir of [built.site, bare.site]) servers.push(await serve(dir));
-  report('Site (http://127.0.0.1)', await pair(browser, { page: servers[0].url, bare: servers[1].url }, runs));
+  const singles = { page: file(built.single), ...(baseline && { baseline: file(baseline.single) }), bare: file(bare.single) };
+  report('Single file (file://)', await rounds(browser, singles, runs));
+  const sites = { page: built.site, ...(baseline && { baseline: baseline.site }), bare: bare.site };
+  const siteUrls = {};
+  for (const [which, dir] of Object.entries(sites)) {
+    const server = await serve(dir);
+    servers.push(server);
+    siteUrls[which] = server.url;
+  }
+  report('Site (http://127.0.0.1)', await rounds(browser, siteUrls, runs));
 } finally {
   await browser?.close();
   for (const server of servers) await server.close();

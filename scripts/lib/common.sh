@@ -16,7 +16,7 @@ DRILL_PACKAGES=(
     wine wine64 wixl msitools python3 binutils
     # The browser edition and its checks in three engines.
     emscripten python3-fonttools python3-brotli fonts-noto-cjk
-    chromium firefox-esr webkit2gtk-driver locales curl
+    chromium firefox-esr webkit2gtk-driver locales curl poppler-utils
 )
 
 # What building the browser edition alone needs (Node.js and npm come with the machine).

@@ -23,6 +23,9 @@ export async function openBrowser(engine, { lang = 'ja', width = 1024, height = 
     setViewport: (viewportWidth, viewportHeight) => driven.setViewport(viewportWidth, viewportHeight),
     screenshot: (path) => driven.screenshot(path),
     consoleErrors: () => driven.consoleErrors(),
+    // Prints the page to a PDF file at path, on A4 portrait as its print
+    // dialog would, with the print style sheet.
+    pdf: (path) => driven.pdf(path),
     close: () => driven.close(),
     // A pointer click at a point of the viewport, in CSS pixels.
     clickAt: (x, y) => driven.clickAt(x, y),

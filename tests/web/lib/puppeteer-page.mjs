@@ -80,6 +80,11 @@ export async function openPuppeteerPage(engine, options) {
     async consoleErrors() {
       return [...errors];
     },
+    // As the print dialog prints, on A4 unless the page's style sheet sizes
+    // its pages; the style sheet's margins hold.
+    async pdf(path) {
+      await page.pdf({ path, format: 'A4', preferCSSPageSize: true });
+    },
     async close() {
       if (closed) return;
       closed = true;

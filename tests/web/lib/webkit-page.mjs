@@ -159,6 +159,13 @@ export async function openWebKitPage({ lang, width, height }) {
     async screenshot(path) {
       await writeFile(path, Buffer.from(await client.takeScreenshot(), 'base64'));
     },
+    // W3C WebDriver's Print Page on A4 portrait, margins left to the page's
+    // style sheet.
+    async pdf(path) {
+      const A4 = { width: 21.0, height: 29.7 };
+      const pdf = await client.printPage('portrait', 1, false, A4.width, A4.height, 0, 0, 0, 0, false);
+      await writeFile(path, Buffer.from(pdf, 'base64'));
+    },
     // WebKitWebDriver passes on none of the page's console messages (nor
     // speaks WebDriver BiDi, which would): say so rather than report none.
     async consoleErrors() {
