@@ -1,0 +1,172 @@
+// The worksheet for a class of 40: 40 versions of 40 questions. First the
+// core's cost of making them under Node.js, per call; then, in headless
+// Chromium on the built site, the time from a change of a field to the
+// preview redrawn with all 40 versions.
+//   node bench/web_worksheet.mjs WEB_BUILD_DIR [REPEATS]
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { serve } from '../tests/web/lib/serve.mjs';
+import { launchChromium } from './web_chromium.mjs';
+
+const Counts = [6, 6, 6, 5, 6, 6, 5];
+const Versions = 40;
+const Batches = 5;
+const BatchMs = 500;
+
+const [buildDir, repeatsArgument = '21'] = process.argv.slice(2);
+if (!buildDir) throw new Error('usage: node bench/web_worksheet.mjs WEB_BUILD_DIR [REPEATS]');
+const repeats = Number(repeatsArgument);
+if (!Number.isInteger(repeats) || repeats < 1) throw new Error(`not a number of repeats: ${repeatsArgument}`);
+
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const ms = (value) => `${value.toFixed(2)} ms`;
+const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+
+// Milliseconds per call, wall and CPU (the process's), median of the batches
+// after a warm-up of one batch's length.
+async function coreCost(modulePath) {
+  const { default: createDrillCore } = await import(pathToFileURL(modulePath).href);
+  const core = await createDrillCore();
+  const settings = (sheetNumber) => ({
+    title: core.worksheetTexts().defaultTitle,
+    counts: Counts.map(String),
+    order: 'mixed',
+    sheetNumber: String(sheetNumber),
+    versionCount: String(Versions),
+    names: '',
+  });
+  let sheetNumber = 0;
+  const call = () => {
+    const sheets = core.makeWorksheet(settings((sheetNumber++ % 9999) + 1));
+    if (!sheets.ok || sheets.versions.length !== Versions || sheets.versions.some((v) => v.questions.length !== 40)) {
+      throw new Error(`the core did not make ${Versions} versions of 40 questions: ${JSON.stringify(sheets.problems)}`);
+    }
+  };
+  const batch = (calls) => {
+    const cpuStart = process.cpuUsage();
+    const start = performance.now();
+    for (let i = 0; i < calls; i++) call();
+    const wall = performance.now() - start;
+    const { user, system } = process.cpuUsage(cpuStart);
+    return { wall: wall / calls, cpu: (user + system) / 1000 / calls };
+  };
+  let calls = 0;
+  for (const start = performance.now(); performance.now() - start < BatchMs; calls++) call();
+  const batches = Array.from({ length: Batches }, () => batch(calls));
+  return {
+    calls,
+    wall: median(batches.map((b) => b.wall)),
+    cpu: median(batches.map((b) => b.cpu)),
+  };
+}
+
+// Runs in the page: sets the field, dispatches its input event as typing
+// would, and times until the preview shows the sheets of the new settings:
+// laid out (the layout forced the moment they are in the DOM) and painted
+// (a task after the next frame's rendering). Times in ms from the dispatch.
+function changeField(id, value, versions, number) {
+  const shown = () => {
+    const keys = document.querySelectorAll('#Preview .key-version');
+    const pages = document.querySelectorAll('#Preview .version-page');
+    return keys.length === versions && pages.length > 0 && pages[pages.length - 1].textContent.includes(`${number}-`);
+  };
+  const lastPage = () => [...document.querySelectorAll('#Preview .sheet-page')].at(-1);
+  const afterPaint = () =>
+    new Promise((done) =>
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => done(performance.now());
+        channel.port2.postMessage(null);
+      }),
+    );
+  return new Promise((done, fail) => {
+    const field = document.getElementById(id);
+    const start = performance.now();
+    field.value = value;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+    const finish = async () => {
+      lastPage().getBoundingClientRect();
+      const laidOut = performance.now() - start;
+      done({ laidOut, painted: (await afterPaint()) - start });
+    };
+    if (shown()) {
+      finish();
+      return;
+    }
+    const deadline = start + 10_000;
+    const poll = () => {
+      if (shown()) finish();
+      else if (performance.now() > deadline) fail(new Error(`the preview never showed ${id} = ${value}`));
+      else requestAnimationFrame(poll);
+    };
+    requestAnimationFrame(poll);
+  });
+}
+
+const settle = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+
+async function previewCost(site) {
+  const server = await serve(site);
+  const browser = await launchChromium();
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.setViewport({ width: 1280, height: 900 });
+    const first = 1000;
+    await page.goto(`${server.url}#print?counts=${Counts.join(',')}&order=mixed&versions=1&number=${first}`);
+    await page
+      .waitForFunction(() => document.querySelectorAll('#Preview .key-version').length === 1, { timeout: 10_000 })
+      .catch((error) => {
+        throw new Error(`the worksheet view never drew its preview: ${errors.join('; ') || error.message}`);
+      });
+    await page.evaluate(() => document.fonts.ready.then(() => true));
+
+    const change = async (...args) => {
+      const times = await page.evaluate(changeField, ...args);
+      await page.evaluate(settle);
+      return times;
+    };
+    const versionCount = [];
+    const sheetNumber = [];
+    let number = first;
+    // One warm-up of each, not counted.
+    for (let run = -1; run < repeats; run++) {
+      await change('VersionCount', '1', 1, number);
+      const grown = await change('VersionCount', String(Versions), Versions, number);
+      number += 1;
+      const renumbered = await change('SheetNumber', String(number), Versions, number);
+      if (run >= 0) {
+        versionCount.push(grown);
+        sheetNumber.push(renumbered);
+      }
+    }
+    return { browser: await browser.version(), versionCount, sheetNumber, errors };
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+const built = resolve(buildDir);
+const modulePath = resolve(built, 'web/drill-core.mjs');
+const questions = Counts.reduce((sum, count) => sum + count, 0);
+console.log(`Node.js ${process.version}, ${modulePath}`);
+const core = await coreCost(modulePath);
+console.log(`\nmakeWorksheet, ${Versions} versions of ${questions} questions (counts ${Counts.join(',')}, mixed),`);
+console.log(`per call, median of ${Batches} batches of ${core.calls} calls (about ${BatchMs} ms each):`);
+console.log(`wall time ${ms(core.wall)}, CPU time ${ms(core.cpu)}`);
+
+const preview = await previewCost(resolve(built, 'site'));
+console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900; ${repeats} changes of each after a warm-up.`);
+console.log('From the input event to the preview with all 40 versions: in the DOM and laid out; and painted');
+console.log('(a task after the next frame, so it includes the wait for that frame). Median (min–max):');
+console.log('| change | laid out | painted |');
+console.log('|---|---|---|');
+for (const [name, samples] of [
+  [`版の数 1 → ${Versions}`, preview.versionCount],
+  [`プリント番号, ${Versions} versions shown`, preview.sheetNumber],
+]) {
+  console.log(`| ${name} | ${spread(samples.map((s) => s.laidOut))} | ${spread(samples.map((s) => s.painted))} |`);
+}
+if (preview.errors.length) throw new Error(`the page reported errors: ${preview.errors.join('; ')}`);

@@ -1,0 +1,195 @@
+// The worksheet on paper. The worksheet view is printed to PDF as its print
+// button would print it (the print style sheet, A4 portrait) and the PDF read
+// back with poppler-utils: every page A4; each version on its own page, or two
+// when it has over 20 questions, headed as the core heads it, with the name
+// line where no name is given; its questions numbered in the core's order,
+// each number followed by its question; then the key on a page of its own,
+// each version's numbers followed by their answers; every font embedded. The
+// expected sheets are the core's own, made under Node.js from the same
+// settings. The pages are rendered to PNG beside the check's other artifacts,
+// to be looked at. WebKit prints only if its driver has WebDriver's Print Page.
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { serve } from '../lib/serve.mjs';
+import { readPdf, renderPages } from '../lib/pdf.mjs';
+
+const A4 = { width: 595.28, height: 841.89 };
+const SizeTolerance = 1;
+const QuestionsPerPage = 20;
+
+// Two sets of settings: three versions by count, of 22 questions in mixed
+// order, so two pages each, from the site; two named versions of 14 by theme,
+// one name with markup in it, from the single file. The names are typed into
+// the page; they never go into the address.
+const Sheets = [
+  {
+    label: 'versions',
+    deliverable: 'site',
+    settings: { title: '小テスト　第２回', counts: [4, 3, 3, 3, 3, 3, 3], order: 'mixed', number: 4821, versions: 3 },
+    names: '',
+  },
+  {
+    label: 'names',
+    deliverable: 'single',
+    settings: { title: '多角形の内角・外角', counts: [2, 2, 2, 2, 2, 2, 2], order: 'theme', number: 77, versions: 1 },
+    names: '山田　花子\n\n佐藤 <b>一郎</b>\n',
+  },
+];
+
+const fragment = ({ title, counts, order, number, versions }) =>
+  `#print?title=${encodeURIComponent(title)}&counts=${counts.join(',')}&order=${order}` +
+  `&versions=${versions}&number=${number}`;
+
+// The core's own worksheet for the settings, as the page asks for it.
+async function coreWorksheet({ title, counts, order, number, versions }, names) {
+  const modulePath = process.env.DRILL_CORE_MODULE;
+  if (!modulePath) throw new Error('DRILL_CORE_MODULE is not set: it names the built core module');
+  const { default: createDrillCore } = await import(pathToFileURL(modulePath).href);
+  const core = await createDrillCore();
+  const sheets = core.makeWorksheet({
+    title,
+    counts: counts.map(String),
+    order,
+    sheetNumber: String(number),
+    versionCount: String(versions),
+    names,
+  });
+  if (!sheets.ok) throw new Error(`the core refuses the check's settings: ${JSON.stringify(sheets.problems)}`);
+  return { texts: core.worksheetTexts(), versions: sheets.versions };
+}
+
+// Layout spreads a line with spaces and breaks long ones: text is compared
+// with all its white space taken out.
+const squeeze = (text) => text.replace(/\s+/g, '');
+
+// Finds the items in order in the page texts: returns, for each, the index of
+// the page it starts on, or throws naming the first one missing.
+function findInOrder(pageTexts, items, what) {
+  const joined = pageTexts.map(squeeze);
+  let page = 0;
+  let from = 0;
+  return items.map((item) => {
+    for (;;) {
+      const at = page < joined.length ? joined[page].indexOf(squeeze(item), from) : -1;
+      if (at >= 0) {
+        from = at + squeeze(item).length;
+        return page;
+      }
+      if (++page >= joined.length) {
+        throw new Error(`${what}: "${item}" is not printed where expected, in order, in:\n${pageTexts.join('\f')}`);
+      }
+      from = 0;
+    }
+  });
+}
+
+async function openSheets(ctx, sheet) {
+  const page = await ctx.openPage();
+  let server;
+  try {
+    let url;
+    if (sheet.deliverable === 'site') {
+      server = await serve(ctx.site.dir);
+      url = server.url;
+    } else {
+      url = pathToFileURL(ctx.singleFile).href;
+    }
+    await page.goto(url + fragment(sheet.settings));
+    await page.waitFor(() => document.getElementById('Worksheet')?.checkVisibility());
+    if (sheet.names) {
+      await page.evaluate((names) => {
+        const field = document.getElementById('Names');
+        field.value = names;
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+      }, sheet.names);
+    }
+    return { page, server };
+  } catch (error) {
+    await server?.close();
+    throw error;
+  }
+}
+
+// The preview is drawn once its key lists as many versions as the core made.
+async function previewDrawn(page, versionCount) {
+  await page.waitFor(
+    (count) => document.querySelectorAll('#Preview .key-page .key-version').length === count,
+    versionCount,
+  );
+  await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) => requestAnimationFrame(done))));
+}
+
+function checkPages(ctx, pdf, expected, label) {
+  const { assert } = ctx;
+  const { texts, versions } = expected;
+  for (const [index, size] of pdf.pages.entries()) {
+    assert.ok(
+      Math.abs(size.width - A4.width) <= SizeTolerance && Math.abs(size.height - A4.height) <= SizeTolerance,
+      `${label}: page ${index + 1} is ${size.width} × ${size.height} pt, not A4 (${A4.width} × ${A4.height})`,
+    );
+  }
+
+  // The versions' pages, in order, then the key.
+  let next = 0;
+  for (const version of versions) {
+    const pageCount = Math.ceil(version.questions.length / QuestionsPerPage);
+    const pages = pdf.pages.slice(next, next + pageCount).map((page) => page.text);
+    const who = `${label}: version ${version.mark}${version.name ? ` (${version.name})` : ''}`;
+    assert.equal(pages.length, pageCount, `${who}: the PDF ends before its ${pageCount} pages`);
+    assert.ok(squeeze(pages[0]).includes(squeeze(version.heading)), `${who}: its first page is headed\n${pages[0]}`);
+    const nameLine = squeeze(pages[0]).includes(squeeze(texts.nameLine));
+    assert.equal(nameLine, !version.name, `${who}: the name line is printed only where no name is given`);
+    const onPage = findInOrder(
+      pages,
+      version.questions.map(({ number, question }) => number + question),
+      `${who}'s questions`,
+    );
+    for (const [index] of pages.entries()) {
+      const count = onPage.filter((page) => page === index).length;
+      assert.ok(count > 0 && count <= QuestionsPerPage, `${who}: page ${index + 1} of its pages holds ${count} questions`);
+    }
+    for (const text of pages) assert.ok(!text.includes(texts.keyHeading), `${who}: a page of questions shows the key`);
+    next += pageCount;
+  }
+
+  const keyPages = pdf.pages.slice(next).map((page) => page.text);
+  assert.ok(keyPages.length > 0, `${label}: no page after the versions' for the key`);
+  assert.ok(squeeze(keyPages[0]).startsWith(squeeze(texts.keyHeading)), `${label}: the key's page begins with its heading`);
+  for (const version of versions) {
+    findInOrder(
+      keyPages,
+      [version.name || version.mark, ...version.questions.map(({ number, answer }) => number + answer)],
+      `${label}: the key of version ${version.mark}`,
+    );
+  }
+  ctx.note(`${label}: ${pdf.pages.length} A4 pages, ${next} of questions for ${versions.length} versions, ` +
+    `${keyPages.length} of key`);
+
+  const unembedded = pdf.fonts.filter((font) => font.emb !== 'yes');
+  assert.ok(pdf.fonts.length > 0, `${label}: pdffonts finds no font`);
+  assert.deepEqual(unembedded.map((font) => font.line), [], `${label}: every font is embedded`);
+}
+
+export default async function (ctx) {
+  for (const sheet of Sheets) {
+    const path = join(ctx.artifacts, `print-${ctx.engine}-${sheet.label}.pdf`);
+    const expected = await coreWorksheet(sheet.settings, sheet.names);
+    const { page, server } = await openSheets(ctx, sheet);
+    try {
+      await previewDrawn(page, expected.versions.length);
+      try {
+        await page.pdf(path);
+      } catch (error) {
+        if (ctx.engine === 'webkit' && /unknown command/i.test(`${error.name} ${error.message}`)) {
+          ctx.skip(`WebKitGTK's WebDriver has no Print Page command: ${error.message}`);
+        }
+        throw error;
+      }
+    } finally {
+      await page.close();
+      await server?.close();
+    }
+    renderPages(path, path.replace(/\.pdf$/, ''));
+    checkPages(ctx, readPdf(path), expected, `${sheet.label} (${sheet.deliverable})`);
+  }
+}
