@@ -35,7 +35,7 @@ function launchOptions(engine, { lang, width, height }) {
   };
 }
 
-const PuppeteerKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter' };
+const PuppeteerKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter', ArrowRight: 'ArrowRight' };
 
 export async function openPuppeteerPage(engine, options) {
   const browser = await puppeteer.launch(launchOptions(engine, options));
@@ -70,6 +70,9 @@ export async function openPuppeteerPage(engine, options) {
     async press(key) {
       if (!(key in PuppeteerKeys)) throw new Error(`no such key: ${key}`);
       await page.keyboard.press(PuppeteerKeys[key]);
+    },
+    async type(text) {
+      await page.keyboard.type(text);
     },
     async setViewport(width, height) {
       await page.setViewport({ width, height, deviceScaleFactor: 1 });
