@@ -158,7 +158,7 @@ function checkPages(ctx, pdf, expected, label) {
   for (const version of versions) {
     findInOrder(
       keyPages,
-      [version.name || version.mark, ...version.questions.map(({ number, answer }) => number + answer)],
+      [version.heading, ...version.questions.map(({ number, answer }) => number + answer)],
       `${label}: the key of version ${version.mark}`,
     );
   }
