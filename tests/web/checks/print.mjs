@@ -83,30 +83,16 @@ function findInOrder(pageTexts, items, what) {
   });
 }
 
-async function openSheets(ctx, sheet) {
-  const page = await ctx.openPage();
-  let server;
-  try {
-    let url;
-    if (sheet.deliverable === 'site') {
-      server = await serve(ctx.site.dir);
-      url = server.url;
-    } else {
-      url = pathToFileURL(ctx.singleFile).href;
-    }
-    await page.goto(url + fragment(sheet.settings));
-    await page.waitFor(() => document.getElementById('Worksheet')?.checkVisibility());
-    if (sheet.names) {
-      await page.evaluate((names) => {
-        const field = document.getElementById('Names');
-        field.value = names;
-        field.dispatchEvent(new Event('input', { bubbles: true }));
-      }, sheet.names);
-    }
-    return { page, server };
-  } catch (error) {
-    await server?.close();
-    throw error;
+// Opens the worksheet view of the settings, with the names typed in.
+async function openSheets(page, url, sheet) {
+  await page.goto(url + fragment(sheet.settings));
+  await page.waitFor(() => document.getElementById('Worksheet')?.checkVisibility());
+  if (sheet.names) {
+    await page.evaluate((names) => {
+      const field = document.getElementById('Names');
+      field.value = names;
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    }, sheet.names);
   }
 }
 
@@ -171,11 +157,14 @@ function checkPages(ctx, pdf, expected, label) {
 }
 
 export default async function (ctx) {
-  for (const sheet of Sheets) {
-    const path = join(ctx.artifacts, `print-${ctx.engine}-${sheet.label}.pdf`);
-    const expected = await coreWorksheet(sheet.settings, sheet.names);
-    const { page, server } = await openSheets(ctx, sheet);
-    try {
+  const server = await serve(ctx.site.dir);
+  try {
+    const urls = { site: server.url, single: pathToFileURL(ctx.singleFile).href };
+    const page = await ctx.openPage();
+    for (const sheet of Sheets) {
+      const path = join(ctx.artifacts, `print-${ctx.engine}-${sheet.label}.pdf`);
+      const expected = await coreWorksheet(sheet.settings, sheet.names);
+      await openSheets(page, urls[sheet.deliverable], sheet);
       await previewDrawn(page, expected.versions.length);
       try {
         await page.pdf(path);
@@ -185,11 +174,10 @@ export default async function (ctx) {
         }
         throw error;
       }
-    } finally {
-      await page.close();
-      await server?.close();
+      renderPages(path, path.replace(/\.pdf$/, ''));
+      checkPages(ctx, readPdf(path), expected, `${sheet.label} (${sheet.deliverable})`);
     }
-    renderPages(path, path.replace(/\.pdf$/, ''));
-    checkPages(ctx, readPdf(path), expected, `${sheet.label} (${sheet.deliverable})`);
+  } finally {
+    await server.close();
   }
 }
