@@ -62,8 +62,10 @@ async function coreCost(modulePath) {
 
 // Runs in the page: sets the field, dispatches its input event as typing
 // would, and times until the preview shows the sheets of the new settings:
-// laid out (the layout forced the moment they are in the DOM) and painted
-// (a task after the next frame's rendering). Times in ms from the dispatch.
+// in the DOM (when the page redraws within the event, the event's own time:
+// the core's call and the page's building of the preview), laid out (the
+// layout forced the moment they are in the DOM) and painted (a task after the
+// next frame's rendering). Times in ms from the dispatch.
 function changeField(id, value, versions, number) {
   const shown = () => {
     const keys = document.querySelectorAll('#Preview .key-version');
@@ -85,9 +87,10 @@ function changeField(id, value, versions, number) {
     field.value = value;
     field.dispatchEvent(new Event('input', { bubbles: true }));
     const finish = async () => {
+      const inDom = performance.now() - start;
       lastPage().getBoundingClientRect();
       const laidOut = performance.now() - start;
-      done({ laidOut, painted: (await afterPaint()) - start });
+      done({ inDom, laidOut, painted: (await afterPaint()) - start });
     };
     if (shown()) {
       finish();
@@ -159,14 +162,15 @@ console.log(`wall time ${ms(core.wall)}, CPU time ${ms(core.cpu)}`);
 
 const preview = await previewCost(resolve(built, 'site'));
 console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900; ${repeats} changes of each after a warm-up.`);
-console.log('From the input event to the preview with all 40 versions: in the DOM and laid out; and painted');
+console.log('From the input event to the preview with all 40 versions: in the DOM, laid out, and painted');
 console.log('(a task after the next frame, so it includes the wait for that frame). Median (min–max):');
-console.log('| change | laid out | painted |');
-console.log('|---|---|---|');
+console.log('| change | in the DOM | laid out | painted |');
+console.log('|---|---|---|---|');
 for (const [name, samples] of [
   [`版の数 1 → ${Versions}`, preview.versionCount],
   [`プリント番号, ${Versions} versions shown`, preview.sheetNumber],
 ]) {
-  console.log(`| ${name} | ${spread(samples.map((s) => s.laidOut))} | ${spread(samples.map((s) => s.painted))} |`);
+  const column = (key) => spread(samples.map((times) => times[key]));
+  console.log(`| ${name} | ${column('inDom')} | ${column('laidOut')} | ${column('painted')} |`);
 }
 if (preview.errors.length) throw new Error(`the page reported errors: ${preview.errors.join('; ')}`);
