@@ -48,7 +48,8 @@ function report(title, samples) {
   const pages = ['page', ...others];
   console.log(`\n${title}`);
   const ratioHeads = others.map((which) => `÷ ${Names[which]}: of medians, median of round ratios`);
-  console.log(`| | ${pages.map((which) => `${Names[which]}, median (min–max)`).join(' | ')} | ${ratioHeads.join(' | ')} |`);
+  const pageHeads = pages.map((which) => `${Names[which]}, median (min–max)`);
+  console.log(`| | ${pageHeads.join(' | ')} | ${ratioHeads.join(' | ')} |`);
   console.log(`|---|${pages.map(() => '---|').join('')}${others.map(() => '---|').join('')}`);
   for (const [key, name] of Object.entries(Measures)) {
     const times = Object.fromEntries(pages.map((which) => [which, samples[which].map((start) => start[key])]));
@@ -78,7 +79,11 @@ try {
   console.log('browser context each. Pose button ready: the page has made the drill and enabled Command2.');
   if (baseline) console.log(`Baseline: the drill page built in ${resolve(baselineDir)}.`);
   const file = (path) => pathToFileURL(path).href;
-  const singles = { page: file(built.single), ...(baseline && { baseline: file(baseline.single) }), bare: file(bare.single) };
+  const singles = {
+    page: file(built.single),
+    ...(baseline && { baseline: file(baseline.single) }),
+    bare: file(bare.single),
+  };
   report('Single file (file://)', await rounds(browser, singles, runs));
   const sites = { page: built.site, ...(baseline && { baseline: baseline.site }), bare: bare.site };
   const siteUrls = {};

@@ -161,7 +161,8 @@ console.log(`per call, median of ${Batches} batches of ${core.calls} calls (abou
 console.log(`wall time ${ms(core.wall)}, CPU time ${ms(core.cpu)}`);
 
 const preview = await previewCost(resolve(built, 'site'));
-console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900; ${repeats} changes of each after a warm-up.`);
+console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900;`);
+console.log(`${repeats} changes of each after a warm-up.`);
 console.log('From the input event to the preview with all 40 versions: in the DOM, laid out, and painted');
 console.log('(a task after the next frame, so it includes the wait for that frame). Median (min–max):');
 console.log('| change | in the DOM | laid out | painted |');

@@ -25,13 +25,25 @@ const Sheets = [
   {
     label: 'versions',
     deliverable: 'site',
-    settings: { title: '小テスト　第２回', counts: [4, 3, 3, 3, 3, 3, 3], order: 'mixed', number: 4821, versions: 3 },
+    settings: {
+      title: '小テスト　第２回',
+      counts: [4, 3, 3, 3, 3, 3, 3],
+      order: 'mixed',
+      number: 4821,
+      versions: 3,
+    },
     names: '',
   },
   {
     label: 'names',
     deliverable: 'single',
-    settings: { title: '多角形の内角・外角', counts: [2, 2, 2, 2, 2, 2, 2], order: 'theme', number: 77, versions: 1 },
+    settings: {
+      title: '多角形の内角・外角',
+      counts: [2, 2, 2, 2, 2, 2, 2],
+      order: 'theme',
+      number: 77,
+      versions: 1,
+    },
     names: '山田　花子\n\n佐藤 <b>一郎</b>\n',
   },
 ];
@@ -132,7 +144,10 @@ function checkPages(ctx, pdf, expected, label) {
     );
     for (const [index] of pages.entries()) {
       const count = onPage.filter((page) => page === index).length;
-      assert.ok(count > 0 && count <= QuestionsPerPage, `${who}: page ${index + 1} of its pages holds ${count} questions`);
+      assert.ok(
+        count > 0 && count <= QuestionsPerPage,
+        `${who}: page ${index + 1} of its pages holds ${count} questions`,
+      );
     }
     for (const text of pages) assert.ok(!text.includes(texts.keyHeading), `${who}: a page of questions shows the key`);
     next += pageCount;
@@ -140,7 +155,10 @@ function checkPages(ctx, pdf, expected, label) {
 
   const keyPages = pdf.pages.slice(next).map((page) => page.text);
   assert.ok(keyPages.length > 0, `${label}: no page after the versions' for the key`);
-  assert.ok(squeeze(keyPages[0]).startsWith(squeeze(texts.keyHeading)), `${label}: the key's page begins with its heading`);
+  assert.ok(
+    squeeze(keyPages[0]).startsWith(squeeze(texts.keyHeading)),
+    `${label}: the key's page begins with its heading`,
+  );
   for (const version of versions) {
     findInOrder(
       keyPages,
