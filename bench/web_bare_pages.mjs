@@ -29,17 +29,22 @@ function bareSite(site, dir) {
 }
 
 // The single file: its inline module becomes bare.js, and the policy allows
-// bare.js by its hash in place of the module's.
+// bare.js by its hash in place of the module's. The scripts in templates,
+// inert until the page puts them in, stay as they are.
 function bareSingle(single, path) {
   const bare = readFileSync(bareModule, 'utf8');
-  let html = readFileSync(single, 'utf8');
+  const templates = [];
+  let html = readFileSync(single, 'utf8').replace(/<template[\s\S]*?<\/template>/g, (template) => {
+    templates.push(template);
+    return `\0${templates.length - 1}\0`;
+  });
   let moduleHash;
   html = replaceOnce(html, /<script type="module"[^>]*>([\s\S]*?)<\/script>/g, (_, source) => {
     moduleHash = hashOf(source);
     return `<script type="module">${bare}</script>`;
   });
   html = replaceOnce(html, `'${moduleHash}'`, `'${hashOf(bare)}'`);
-  writeFileSync(path, html);
+  writeFileSync(path, html.replace(/\0(\d+)\0/g, (_, index) => templates[Number(index)]));
 }
 
 // Returns { site, single, remove() }: the bare site folder and single file in
