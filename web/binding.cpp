@@ -8,6 +8,11 @@
 #include "DrillMaker.h"
 #include "FormTexts.h"
 #include "RandomSource.h"
+#include "Worksheet.h"
+#include "WorksheetTexts.h"
+#include <string>
+#include <cstdlib>
+#include <cstdio>
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -35,6 +40,16 @@ EM_JS(void, ExposePageApi, (), {
         delete() { _drill_delete(this.drill); this.drill = 0; }
     };
     Module.formTexts = () => textsOf(_drill_form_texts);
+    Module.worksheetTexts = () => JSON.parse(textsOf(_scratch_texts).json);
+    Module.makeWorksheet = (s) => {
+        const args = [s.title, ...s.counts, s.order, s.sheetNumber, s.versionCount, s.names];
+        const ptrs = args.map((a) => { const b = new TextEncoder().encode(String(a)); const p = _scratch_alloc(b.length + 1); HEAPU8.set(b, p); HEAPU8[p + b.length] = 0; return p; });
+        const arr = _scratch_alloc(ptrs.length * 4);
+        ptrs.forEach((p, i) => HEAP32[(arr >> 2) + i] = p);
+        const out = textsOf(_scratch_make, arr);
+        ptrs.forEach((p) => _scratch_free(p)); _scratch_free(arr);
+        return JSON.parse(out.json);
+    };
 });
 
 EM_JS(void, HandText, (const char *name, const char *text, std::size_t length), {
@@ -128,3 +143,76 @@ EMSCRIPTEN_KEEPALIVE void drill_form_texts()
 }
 
 } // extern "C"
+
+namespace {
+std::string J(std::string_view t) {
+    std::string o = "\"";
+    for (char c : t) {
+        if (c == '"' || c == '\\') { o += '\\'; o += c; }
+        else if (c == '\n') o += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20) { char b[8]; snprintf(b, 8, "\\u%04x", c); o += b; }
+        else o += c;
+    }
+    return o + "\"";
+}
+drill::QuestionBank &Bank() { static drill::QuestionBank b = [] { drill::QuestionBank q; q.FillQuestionBank(); return q; }(); return b; }
+}
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void *scratch_alloc(std::size_t n) { return malloc(n); }
+EMSCRIPTEN_KEEPALIVE void scratch_free(void *p) { free(p); }
+EMSCRIPTEN_KEEPALIVE void scratch_texts() {
+    namespace s = drill::sheet;
+    std::string o = "{";
+    auto add = [&](const char *k, std::string_view v) { o += J(k) + ":" + J(v) + ","; };
+    add("openLink", s::OpenLink); add("backLink", s::BackLink); add("viewHeading", s::ViewHeading);
+    add("titleLabel", s::TitleLabel); add("defaultTitle", s::DefaultTitle); add("countsLegend", s::CountsLegend);
+    add("orderLegend", s::OrderLegend); add("orderByTheme", s::OrderByTheme); add("orderMixed", s::OrderMixed);
+    add("versionCountLabel", s::VersionCountLabel); add("namesLabel", s::NamesLabel); add("sheetNumberLabel", s::SheetNumberLabel);
+    add("newNumberButton", s::NewNumberButton); add("printButton", s::PrintButton); add("copyQuestionsButton", s::CopyQuestionsButton);
+    add("copyAnswersButton", s::CopyAnswersButton); add("keyHeading", s::KeyHeading); add("nameLine", s::NameLine);
+    add("answerLabel", s::AnswerLabel); add("questionsCopied", s::QuestionsCopied); add("answersCopied", s::AnswersCopied);
+    add("copyRefused", s::CopyRefused); add("fixFirst", s::FixFirst); add("previewLabel", s::PreviewLabel);
+    o += "\"defaultCount\":2,";
+    o += "\"themeNames\":["; for (size_t i = 0; i < 7; ++i) o += (i ? "," : "") + J(s::ThemeNames[i]); o += "],";
+    o += "\"themeSizes\":["; for (size_t i = 0; i < 7; ++i) o += (i ? "," : "") + std::to_string(drill::ThemeSize(i)); o += "],";
+    using L = drill::SheetLimits;
+    o += "\"limits\":{\"maxTitleLength\":" + std::to_string(L::MaxTitleLength) + ",\"minVersions\":" + std::to_string(L::MinVersions) +
+         ",\"maxVersions\":" + std::to_string(L::MaxVersions) + ",\"maxNames\":" + std::to_string(L::MaxNames) +
+         ",\"minSheetNumber\":" + std::to_string(L::MinSheetNumber) + ",\"maxSheetNumber\":" + std::to_string(L::MaxSheetNumber) + "}}";
+    Hand("json", o);
+}
+EMSCRIPTEN_KEEPALIVE void scratch_make(const char **a) {
+    drill::SheetForm f;
+    f.Title = a[0];
+    for (int i = 0; i < 7; ++i) f.Counts[static_cast<size_t>(i)] = a[1 + i];
+    f.Order = std::string(a[8]) == "mixed" ? drill::SheetOrder::Mixed : drill::SheetOrder::ByTheme;
+    f.SheetNumber = a[9]; f.VersionCount = a[10]; f.Names = a[11];
+    auto read = drill::ReadSheetForm(f);
+    auto problems = [&](const drill::SheetProblems &p) {
+        std::string o = "{\"ok\":false,\"problems\":{";
+        if (!p.Title.empty()) o += "\"title\":" + J(p.Title) + ",";
+        o += "\"counts\":["; for (size_t i = 0; i < 7; ++i) o += (i ? "," : "") + J(p.Counts[i]); o += "]";
+        if (!p.Composition.empty()) o += ",\"composition\":" + J(p.Composition);
+        if (!p.SheetNumber.empty()) o += ",\"sheetNumber\":" + J(p.SheetNumber);
+        if (!p.VersionCount.empty()) o += ",\"versionCount\":" + J(p.VersionCount);
+        if (!p.Names.empty()) o += ",\"names\":" + J(p.Names);
+        return o + "}}";
+    };
+    if (auto *p = std::get_if<drill::SheetProblems>(&read)) { Hand("json", problems(*p)); return; }
+    auto made = drill::MakeWorksheet(Bank(), std::get<drill::SheetSettings>(read));
+    if (auto *p = std::get_if<drill::SheetProblems>(&made)) { Hand("json", problems(*p)); return; }
+    const auto &w = std::get<drill::Worksheet>(made);
+    std::string o = "{\"ok\":true,\"versions\":[";
+    for (size_t v = 0; v < w.Versions.size(); ++v) {
+        const auto &ver = w.Versions[v];
+        o += (v ? "," : "") + std::string("{\"mark\":") + J(ver.Mark) + ",\"name\":" + J(ver.Name) + ",\"heading\":" + J(ver.Heading) + ",\"questions\":[";
+        for (size_t q = 0; q < ver.Questions.size(); ++q) {
+            const auto &x = ver.Questions[q];
+            o += (q ? "," : "") + std::string("{\"number\":") + J(x.Number) + ",\"entry\":" + std::to_string(x.Entry) + ",\"theme\":" + std::to_string(x.Theme) + ",\"question\":" + J(x.Question) + ",\"answer\":" + J(x.Answer) + "}";
+        }
+        o += "]}";
+    }
+    o += "],\"questionsText\":" + J(drill::QuestionsText(w)) + ",\"answersText\":" + J(drill::AnswersText(w)) + "}";
+    Hand("json", o);
+}
+}
