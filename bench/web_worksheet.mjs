@@ -65,8 +65,9 @@ async function coreCost(modulePath) {
 // in the DOM (when the page redraws within the event, the event's own time:
 // the core's call and the page's building of the preview), laid out (the
 // layout forced the moment they are in the DOM) and painted (a task after the
-// next frame's rendering). Times in ms from the dispatch.
-function changeField(id, value, versions, number) {
+// next frame's rendering). Times in ms from the dispatch. Marks each moment
+// as label/start, label/laid-out and label/painted for the trace.
+function changeField(label, id, value, versions, number) {
   const shown = () => {
     const keys = document.querySelectorAll('#Preview .key-version');
     const pages = document.querySelectorAll('#Preview .version-page');
@@ -83,6 +84,7 @@ function changeField(id, value, versions, number) {
     );
   return new Promise((done, fail) => {
     const field = document.getElementById(id);
+    performance.mark(`${label}/start`);
     const start = performance.now();
     field.value = value;
     field.dispatchEvent(new Event('input', { bubbles: true }));
@@ -90,7 +92,10 @@ function changeField(id, value, versions, number) {
       const inDom = performance.now() - start;
       lastPage().getBoundingClientRect();
       const laidOut = performance.now() - start;
-      done({ inDom, laidOut, painted: (await afterPaint()) - start });
+      performance.mark(`${label}/laid-out`);
+      const painted = (await afterPaint()) - start;
+      performance.mark(`${label}/painted`);
+      done({ inDom, laidOut, painted });
     };
     if (shown()) {
       finish();
@@ -104,6 +109,18 @@ function changeField(id, value, versions, number) {
     };
     requestAnimationFrame(poll);
   });
+}
+
+// The renderer's main thread's CPU time between marks, in ms, from the trace:
+// unlike the wall time it does not count the waits for a busy machine's other
+// processes, nor the wait for the next frame.
+function cpuBetween(events, from, to) {
+  const mark = (name) => {
+    const found = events.find((event) => event.name === name);
+    if (!found) throw new Error(`the trace holds no mark ${name}`);
+    return found;
+  };
+  return (mark(to).tts - mark(from).tts) / 1000;
 }
 
 const settle = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
@@ -125,14 +142,17 @@ async function previewCost(site) {
       });
     await page.evaluate(() => document.fonts.ready.then(() => true));
 
+    let changes = 0;
     const change = async (...args) => {
-      const times = await page.evaluate(changeField, ...args);
+      const label = `change-${changes++}`;
+      const times = await page.evaluate(changeField, label, ...args);
       await page.evaluate(settle);
-      return times;
+      return { label, ...times };
     };
     const versionCount = [];
     const sheetNumber = [];
     let number = first;
+    await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
     // One warm-up of each, not counted.
     for (let run = -1; run < repeats; run++) {
       await change('VersionCount', '1', 1, number);
@@ -143,6 +163,11 @@ async function previewCost(site) {
         versionCount.push(grown);
         sheetNumber.push(renumbered);
       }
+    }
+    const { traceEvents } = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
+    for (const sample of [...versionCount, ...sheetNumber]) {
+      sample.cpuLaidOut = cpuBetween(traceEvents, `${sample.label}/start`, `${sample.label}/laid-out`);
+      sample.cpuPainted = cpuBetween(traceEvents, `${sample.label}/start`, `${sample.label}/painted`);
     }
     return { browser: await browser.version(), versionCount, sheetNumber, errors };
   } finally {
@@ -164,14 +189,16 @@ const preview = await previewCost(resolve(built, 'site'));
 console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900;`);
 console.log(`${repeats} changes of each after a warm-up.`);
 console.log('From the input event to the preview with all 40 versions: in the DOM, laid out, and painted');
-console.log('(a task after the next frame, so it includes the wait for that frame). Median (min–max):');
-console.log('| change | in the DOM | laid out | painted |');
-console.log('|---|---|---|---|');
+console.log('(a task after the next frame, so it includes the wait for that frame); and the main thread\'s');
+console.log('CPU time until laid out and until painted. Median (min–max):');
+console.log('| change | in the DOM | laid out | painted | CPU, laid out | CPU, painted |');
+console.log('|---|---|---|---|---|---|');
 for (const [name, samples] of [
   [`版の数 1 → ${Versions}`, preview.versionCount],
   [`プリント番号, ${Versions} versions shown`, preview.sheetNumber],
 ]) {
   const column = (key) => spread(samples.map((times) => times[key]));
-  console.log(`| ${name} | ${column('inDom')} | ${column('laidOut')} | ${column('painted')} |`);
+  const columns = ['inDom', 'laidOut', 'painted', 'cpuLaidOut', 'cpuPainted'].map(column);
+  console.log(`| ${name} | ${columns.join(' | ')} |`);
 }
 if (preview.errors.length) throw new Error(`the page reported errors: ${preview.errors.join('; ')}`);
