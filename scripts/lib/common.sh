@@ -78,6 +78,22 @@ drill_stop_child() {
     wait "$1" 2>/dev/null
 }
 
+# Starts a Wine session for $WINEPREFIX that outlives the programs run in it:
+# a persistent wineserver and Windows' system processes, so that each program
+# started later spares their start-up (about 2 s). Makes the prefix on first
+# use. Detached from the caller's session and streams, which the session would
+# otherwise hold open after the caller has ended (CTest waits for a test's
+# streams to close); its messages go to session.log in the prefix. A server
+# left running for the prefix is ended first. drill_stop_wine ends the session.
+drill_start_wine() {
+    drill_stop_wine "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    local log=$WINEPREFIX/session.log
+    setsid -w wineserver -p </dev/null >"$log" 2>&1 &&
+        setsid -w wineboot -i </dev/null >>"$log" 2>&1 ||
+        { echo "Wine's session for $WINEPREFIX did not start:" >&2; tail -n 20 "$log" >&2; return 1; }
+}
+
 # Ends every Wine process of the given Wine prefixes, their wineserver with them.
 drill_stop_wine() {
     local prefix
