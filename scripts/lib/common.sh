@@ -78,6 +78,20 @@ drill_stop_child() {
     wait "$1" 2>/dev/null
 }
 
+# Holds an exclusive lock on FILE until the script ends, so that runs sharing
+# what FILE guards (a cache outside the work tree, filled by whichever clone
+# gets there first) take turns; one that has to wait says so, once, on
+# standard error, naming WHAT the other run is doing. The programs the script
+# starts meanwhile hold the lock too: none may outlive it.
+drill_lock() {
+    local file=$1 what=$2 fd
+    mkdir -p "$(dirname "$file")"
+    exec {fd}>>"$file"
+    flock -n "$fd" && return 0
+    echo "Waiting for another run $what ($file)" >&2
+    flock "$fd"
+}
+
 # Starts a Wine session for $WINEPREFIX that outlives the programs run in it:
 # a persistent wineserver and Windows' system processes, so that each program
 # started later spares their start-up (about 2 s). Makes the prefix on first
