@@ -16,8 +16,11 @@ fail() {
 # session lasts as long as the test, not just as long as each program.
 use_own_prefix() {
     export WINEPREFIX="$WINEPREFIX-$1"
-    [ "${2:-}" != fresh ] || rm -rf "$WINEPREFIX"
     drill_on_exit "drill_stop_wine $(printf %q "$WINEPREFIX")"
+    if [ "${2:-}" = fresh ]; then
+        drill_stop_wine "$WINEPREFIX"
+        rm -rf "$WINEPREFIX"
+    fi
     drill_start_wine
 }
 
