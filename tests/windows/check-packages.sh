@@ -18,11 +18,11 @@ version=$(basename "$zip" | sed 's/^polygon-angle-drill-\(.*\)-windows-x64.zip$/
 folder=polygon-angle-drill-$version
 
 work=$(mktemp -d)
+drill_on_exit 'rm -rf "$work"'
 # Where Wine would mirror the Start menu into the Linux desktop's menus: the
 # test's own, so that it can tell that nothing went there.
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 use_own_prefix packages fresh
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 echo "== the zip"
 portable="$work/先生の ドリル/USB メモリー"
@@ -59,7 +59,8 @@ echo "ok: the portable program ran from \"$portable\" and copied \"$copied\""
 
 echo "== the MSI"
 wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i failed"
-wineserver -w
+# A new session: the old one's server writes the registry to the prefix as it ends.
+drill_start_wine
 installed="$WINEPREFIX/drive_c/Program Files/Polygon Angle Drill"
 for file in polygon-angle-drill.exe はじめにお読みください.txt LICENSE.txt licenses/Qt-LGPL-3.0-only.txt \
     licenses/THIRD-PARTY-NOTICES.txt; do
@@ -92,7 +93,7 @@ copied=$(pose_copy_and_close "$installed/polygon-angle-drill.exe")
 echo "ok: the installed program ran and copied \"$copied\""
 
 wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"
-wineserver -w
+drill_start_wine
 [ ! -e "$installed" ] || fail "left behind: $(find "$installed")"
 [ ! -e "$shortcut" ] || fail "left behind: $shortcut"
 ! grep -qF '"Publisher"="Zukanova Team"' "$WINEPREFIX/system.reg" || fail "the Apps & features entry is left behind"
