@@ -1,5 +1,5 @@
 // The browser edition's site as a teacher first meets it, a question posed:
-// served on 127.0.0.1, opened in headless Chromium at a laptop's window width,
+// served on 127.0.0.1, opened in headless Chromium in a 520 × 380 viewport,
 // the pose button clicked, the viewport saved as a PNG.
 //   node scripts/screenshots.d/page.mjs SITE_DIR OUT.png
 import { launchChromium } from '../../bench/web_chromium.mjs';
