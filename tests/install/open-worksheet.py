@@ -39,9 +39,13 @@ class Browser:
                 os.dup2(fd, number)
                 os.set_inheritable(number, True)
 
+        # Whatever the browser keeps goes into the profile, not into the
+        # desktop's folders, which a caller may be watching.
+        home = {f"XDG_{kind}_HOME": os.path.join(profile, kind.lower()) for kind in ("CONFIG", "DATA", "CACHE")}
         self.process = subprocess.Popen(
             ["chromium", "--headless", "--remote-debugging-pipe", f"--user-data-dir={profile}", *CLOSED_NETWORK,
              "about:blank"],
+            env={**os.environ, **home},
             preexec_fn=pipes_at_3_and_4, close_fds=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(commands)
         os.close(events)
