@@ -9,7 +9,7 @@ DRILL_PACKAGES=(
     qt6-base-dev libgl-dev
     fonts-ipafont-gothic
     xvfb xauth xclip x11-utils imagemagick
-    desktop-file-utils appstream devscripts dpkg-dev file
+    desktop-file-utils appstream devscripts dpkg-dev file xdg-utils
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     # The Windows program: cross compiler, Qt's source and host tools, Wine, the MSI tools.
     g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools dpkg-dev
