@@ -7,18 +7,19 @@
 // start than the whole drill does.
 #include "DrillMaker.h"
 #include "FormTexts.h"
+#include "JsonText.h"
 #include "RandomSource.h"
 #include "Worksheet.h"
 #include "WorksheetTexts.h"
-#include <string>
-#include <cstdlib>
-#include <cstdio>
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 // JavaScript's half. Each call of the page's API starts an empty object, runs
@@ -26,6 +27,9 @@
 // the object: new Drill(seed), drill.advanceMode(), drill.poseQuestion() and
 // formTexts() on the module. drill.delete() frees a drill, as a binding
 // library's handles do; the page keeps its one drill for good.
+// The worksheet's calls hand over one JSON text instead: worksheetTexts(),
+// and makeWorksheet(settings), which first writes each typed field into the
+// core's form, then reads the sheets (or the fields' problems) back.
 // clang-format off
 EM_JS(void, ExposePageApi, (), {
     const textsOf = (operation, ...args) => {
@@ -40,15 +44,16 @@ EM_JS(void, ExposePageApi, (), {
         delete() { _drill_delete(this.drill); this.drill = 0; }
     };
     Module.formTexts = () => textsOf(_drill_form_texts);
-    Module.worksheetTexts = () => JSON.parse(textsOf(_scratch_texts).json);
-    Module.makeWorksheet = (s) => {
-        const args = [s.title, ...s.counts, s.order, s.sheetNumber, s.versionCount, s.names];
-        const ptrs = args.map((a) => { const b = new TextEncoder().encode(String(a)); const p = _scratch_alloc(b.length + 1); HEAPU8.set(b, p); HEAPU8[p + b.length] = 0; return p; });
-        const arr = _scratch_alloc(ptrs.length * 4);
-        ptrs.forEach((p, i) => HEAP32[(arr >> 2) + i] = p);
-        const out = textsOf(_scratch_make, arr);
-        ptrs.forEach((p) => _scratch_free(p)); _scratch_free(arr);
-        return JSON.parse(out.json);
+
+    const jsonOf = (address) => JSON.parse(UTF8ToString(address));
+    Module.worksheetTexts = () => jsonOf(_drill_worksheet_texts());
+    Module.makeWorksheet = ({ title, counts, order, sheetNumber, versionCount, names }) => {
+        [title, ...counts, sheetNumber, versionCount, names].forEach((typed, field) => {
+            const text = String(typed ?? "");
+            const bytes = lengthBytesUTF8(text) + 1;
+            stringToUTF8(text, _drill_form_field(field, bytes), bytes);
+        });
+        return jsonOf(_drill_make_worksheet(order === "mixed"));
     };
 });
 
@@ -88,6 +93,67 @@ private:
 void Hand(const char *name, std::string_view text)
 {
     HandText(name, text.data(), text.size());
+}
+
+// The worksheet's form as the page's fields hold it, written field by field
+// before each make, and the last JSON text handed back, alive until the next.
+drill::SheetForm sheetForm;
+std::string handedJson;
+
+const char *HandJson(const JsonText &json)
+{
+    handedJson = json.Text();
+    return handedJson.c_str();
+}
+
+const drill::QuestionBank &FilledBank()
+{
+    static const drill::QuestionBank bank = [] {
+        drill::QuestionBank filled;
+        filled.FillQuestionBank();
+        return filled;
+    }();
+    return bank;
+}
+
+void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
+{
+    json.BeginObject().Key("ok").Bool(false).Key("problems").BeginObject();
+    const auto field = [&](std::string_view name, const std::string &problem) {
+        if (!problem.empty())
+            json.Key(name).String(problem);
+    };
+    field("title", problems.Title);
+    if (std::any_of(problems.Counts.begin(), problems.Counts.end(), [](auto &p) { return !p.empty(); })) {
+        json.Key("counts").BeginArray();
+        for (const std::string &problem : problems.Counts)
+            json.String(problem);
+        json.EndArray();
+    }
+    field("composition", problems.Composition);
+    field("sheetNumber", problems.SheetNumber);
+    field("versionCount", problems.VersionCount);
+    field("names", problems.Names);
+    json.EndObject().EndObject();
+}
+
+void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
+{
+    json.BeginObject().Key("ok").Bool(true).Key("versions").BeginArray();
+    for (const drill::SheetVersion &version : worksheet.Versions) {
+        json.BeginObject().Key("mark").String(version.Mark).Key("name").String(version.Name);
+        json.Key("heading").String(version.Heading).Key("questions").BeginArray();
+        for (const drill::SheetQuestion &question : version.Questions) {
+            json.BeginObject().Key("number").String(question.Number).Key("entry").Number(question.Entry);
+            json.Key("theme").Number(question.Theme).Key("question").String(question.Question);
+            json.Key("answer").String(question.Answer).EndObject();
+        }
+        json.EndArray().EndObject();
+    }
+    json.EndArray();
+    json.Key("questionsText").String(drill::QuestionsText(worksheet));
+    json.Key("answersText").String(drill::AnswersText(worksheet));
+    json.EndObject();
 }
 
 // The API is there as soon as the module has started.
@@ -142,77 +208,100 @@ EMSCRIPTEN_KEEPALIVE void drill_form_texts()
     Hand("answerBoxName", form::AnswerBoxName);
 }
 
-} // extern "C"
-
-namespace {
-std::string J(std::string_view t) {
-    std::string o = "\"";
-    for (char c : t) {
-        if (c == '"' || c == '\\') { o += '\\'; o += c; }
-        else if (c == '\n') o += "\\n";
-        else if (static_cast<unsigned char>(c) < 0x20) { char b[8]; snprintf(b, 8, "\\u%04x", c); o += b; }
-        else o += c;
-    }
-    return o + "\"";
-}
-drill::QuestionBank &Bank() { static drill::QuestionBank b = [] { drill::QuestionBank q; q.FillQuestionBank(); return q; }(); return b; }
-}
-extern "C" {
-EMSCRIPTEN_KEEPALIVE void *scratch_alloc(std::size_t n) { return malloc(n); }
-EMSCRIPTEN_KEEPALIVE void scratch_free(void *p) { free(p); }
-EMSCRIPTEN_KEEPALIVE void scratch_texts() {
-    namespace s = drill::sheet;
-    std::string o = "{";
-    auto add = [&](const char *k, std::string_view v) { o += J(k) + ":" + J(v) + ","; };
-    add("openLink", s::OpenLink); add("backLink", s::BackLink); add("viewHeading", s::ViewHeading);
-    add("titleLabel", s::TitleLabel); add("defaultTitle", s::DefaultTitle); add("countsLegend", s::CountsLegend);
-    add("orderLegend", s::OrderLegend); add("orderByTheme", s::OrderByTheme); add("orderMixed", s::OrderMixed);
-    add("versionCountLabel", s::VersionCountLabel); add("namesLabel", s::NamesLabel); add("sheetNumberLabel", s::SheetNumberLabel);
-    add("newNumberButton", s::NewNumberButton); add("printButton", s::PrintButton); add("copyQuestionsButton", s::CopyQuestionsButton);
-    add("copyAnswersButton", s::CopyAnswersButton); add("keyHeading", s::KeyHeading); add("nameLine", s::NameLine);
-    add("answerLabel", s::AnswerLabel); add("questionsCopied", s::QuestionsCopied); add("answersCopied", s::AnswersCopied);
-    add("copyRefused", s::CopyRefused); add("fixFirst", s::FixFirst); add("previewLabel", s::PreviewLabel);
-    o += "\"defaultCount\":2,";
-    o += "\"themeNames\":["; for (size_t i = 0; i < 7; ++i) o += (i ? "," : "") + J(s::ThemeNames[i]); o += "],";
-    o += "\"themeSizes\":["; for (size_t i = 0; i < 7; ++i) o += (i ? "," : "") + std::to_string(drill::ThemeSize(i)); o += "],";
-    using L = drill::SheetLimits;
-    o += "\"limits\":{\"maxTitleLength\":" + std::to_string(L::MaxTitleLength) + ",\"minVersions\":" + std::to_string(L::MinVersions) +
-         ",\"maxVersions\":" + std::to_string(L::MaxVersions) + ",\"maxNames\":" + std::to_string(L::MaxNames) +
-         ",\"minSheetNumber\":" + std::to_string(L::MinSheetNumber) + ",\"maxSheetNumber\":" + std::to_string(L::MaxSheetNumber) + "}}";
-    Hand("json", o);
-}
-EMSCRIPTEN_KEEPALIVE void scratch_make(const char **a) {
-    drill::SheetForm f;
-    f.Title = a[0];
-    for (int i = 0; i < 7; ++i) f.Counts[static_cast<size_t>(i)] = a[1 + i];
-    f.Order = std::string(a[8]) == "mixed" ? drill::SheetOrder::Mixed : drill::SheetOrder::ByTheme;
-    f.SheetNumber = a[9]; f.VersionCount = a[10]; f.Names = a[11];
-    auto read = drill::ReadSheetForm(f);
-    auto problems = [&](const drill::SheetProblems &p) {
-        std::string o = "{\"ok\":false,\"problems\":{";
-        if (!p.Title.empty()) o += "\"title\":" + J(p.Title) + ",";
-        o += "\"counts\":["; for (size_t i = 0; i < 7; ++i) o += (i ? "," : "") + J(p.Counts[i]); o += "]";
-        if (!p.Composition.empty()) o += ",\"composition\":" + J(p.Composition);
-        if (!p.SheetNumber.empty()) o += ",\"sheetNumber\":" + J(p.SheetNumber);
-        if (!p.VersionCount.empty()) o += ",\"versionCount\":" + J(p.VersionCount);
-        if (!p.Names.empty()) o += ",\"names\":" + J(p.Names);
-        return o + "}}";
+// Every fixed text of the worksheet view, the themes' sizes and the limits
+// the view's fields tell the teacher.
+EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_texts()
+{
+    namespace sheet = drill::sheet;
+    using Limits = drill::SheetLimits;
+    JsonText json;
+    json.BeginObject();
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"openLink", sheet::OpenLink},
+        {"backLink", sheet::BackLink},
+        {"viewHeading", sheet::ViewHeading},
+        {"titleLabel", sheet::TitleLabel},
+        {"defaultTitle", sheet::DefaultTitle},
+        {"countsLegend", sheet::CountsLegend},
+        {"orderLegend", sheet::OrderLegend},
+        {"orderByTheme", sheet::OrderByTheme},
+        {"orderMixed", sheet::OrderMixed},
+        {"versionCountLabel", sheet::VersionCountLabel},
+        {"namesLabel", sheet::NamesLabel},
+        {"sheetNumberLabel", sheet::SheetNumberLabel},
+        {"newNumberButton", sheet::NewNumberButton},
+        {"printButton", sheet::PrintButton},
+        {"copyQuestionsButton", sheet::CopyQuestionsButton},
+        {"copyAnswersButton", sheet::CopyAnswersButton},
+        {"previewLabel", sheet::PreviewLabel},
+        {"keyHeading", sheet::KeyHeading},
+        {"nameLine", sheet::NameLine},
+        {"nameLabel", sheet::NameLabel},
+        {"answerLabel", sheet::AnswerLabel},
+        {"questionsCopied", sheet::QuestionsCopied},
+        {"answersCopied", sheet::AnswersCopied},
+        {"copyRefused", sheet::CopyRefused},
+        {"fixFirst", sheet::FixFirst},
     };
-    if (auto *p = std::get_if<drill::SheetProblems>(&read)) { Hand("json", problems(*p)); return; }
-    auto made = drill::MakeWorksheet(Bank(), std::get<drill::SheetSettings>(read));
-    if (auto *p = std::get_if<drill::SheetProblems>(&made)) { Hand("json", problems(*p)); return; }
-    const auto &w = std::get<drill::Worksheet>(made);
-    std::string o = "{\"ok\":true,\"versions\":[";
-    for (size_t v = 0; v < w.Versions.size(); ++v) {
-        const auto &ver = w.Versions[v];
-        o += (v ? "," : "") + std::string("{\"mark\":") + J(ver.Mark) + ",\"name\":" + J(ver.Name) + ",\"heading\":" + J(ver.Heading) + ",\"questions\":[";
-        for (size_t q = 0; q < ver.Questions.size(); ++q) {
-            const auto &x = ver.Questions[q];
-            o += (q ? "," : "") + std::string("{\"number\":") + J(x.Number) + ",\"entry\":" + std::to_string(x.Entry) + ",\"theme\":" + std::to_string(x.Theme) + ",\"question\":" + J(x.Question) + ",\"answer\":" + J(x.Answer) + "}";
-        }
-        o += "]}";
+    for (const auto &[name, text] : texts)
+        json.Key(name).String(text);
+    json.Key("themeNames").BeginArray();
+    for (const std::string_view name : sheet::ThemeNames)
+        json.String(name);
+    json.EndArray().Key("themeSizes").BeginArray();
+    for (std::size_t theme = 0; theme < drill::ThemeCount; ++theme)
+        json.Number(drill::ThemeSize(theme));
+    json.EndArray().Key("limits").BeginObject();
+    json.Key("maxTitleLength").Number(Limits::MaxTitleLength);
+    json.Key("minVersions").Number(Limits::MinVersions).Key("maxVersions").Number(Limits::MaxVersions);
+    json.Key("maxNames").Number(Limits::MaxNames).Key("maxNameLength").Number(Limits::MaxNameLength);
+    json.Key("minSheetNumber").Number(Limits::MinSheetNumber);
+    json.Key("maxSheetNumber").Number(Limits::MaxSheetNumber);
+    json.EndObject().EndObject();
+    return HandJson(json);
+}
+
+// Room for one typed field of the worksheet's form, in the order title, the
+// seven counts, sheet number, version count, names; the page writes the text
+// (with its terminating zero) there.
+EMSCRIPTEN_KEEPALIVE char *drill_form_field(int field, std::size_t bytes)
+{
+    const auto index = static_cast<std::size_t>(field);
+    std::string *text = &sheetForm.Names;
+    if (index == 0)
+        text = &sheetForm.Title;
+    else if (index <= drill::ThemeCount)
+        text = &sheetForm.Counts[index - 1];
+    else if (index == drill::ThemeCount + 1)
+        text = &sheetForm.SheetNumber;
+    else if (index == drill::ThemeCount + 2)
+        text = &sheetForm.VersionCount;
+    text->assign(bytes, '\0');
+    return text->data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
+{
+    // Each field was written with its terminating zero, which is no part of the text.
+    for (std::string *text :
+         {&sheetForm.Title, &sheetForm.SheetNumber, &sheetForm.VersionCount, &sheetForm.Names})
+        text->resize(std::strlen(text->c_str()));
+    for (std::string &count : sheetForm.Counts)
+        count.resize(std::strlen(count.c_str()));
+    sheetForm.Order = mixed ? drill::SheetOrder::Mixed : drill::SheetOrder::ByTheme;
+
+    JsonText json;
+    const auto read = drill::ReadSheetForm(sheetForm);
+    if (const auto *problems = std::get_if<drill::SheetProblems>(&read)) {
+        WriteProblems(json, *problems);
+        return HandJson(json);
     }
-    o += "],\"questionsText\":" + J(drill::QuestionsText(w)) + ",\"answersText\":" + J(drill::AnswersText(w)) + "}";
-    Hand("json", o);
+    const auto made = drill::MakeWorksheet(FilledBank(), std::get<drill::SheetSettings>(read));
+    if (const auto *problems = std::get_if<drill::SheetProblems>(&made))
+        WriteProblems(json, *problems);
+    else
+        WriteWorksheet(json, std::get<drill::Worksheet>(made));
+    return HandJson(json);
 }
-}
+
+} // extern "C"
