@@ -12,6 +12,10 @@ import { offer, paste, pasteAfterAWhile, pasteWhen, RichFormat, targets } from '
 
 const OtherText = "another program's text";
 
+// The line ends each engine gives the MIME text target (UTF8_STRING keeps the
+// text's own): WebKitGTK writes them as CR LF there.
+const MimeLineEnd = { chromium: '\n', firefox: '\n', webkit: '\r\n' };
+
 function refuseClipboard() {
   Object.defineProperty(navigator.clipboard, 'writeText', {
     configurable: true,
@@ -58,7 +62,8 @@ export default async function copy(ctx) {
       const offered = await targets();
       assert.deepEqual(offered.filter((target) => RichFormat.test(target)), [], `${button}: plain text only: ${offered}`);
       if (offered.includes('text/plain;charset=utf-8')) {
-        assert.deepEqual(await paste('text/plain;charset=utf-8'), bytes, `${button}: the same as text/plain;charset=utf-8`);
+        const mime = Buffer.from(text.replaceAll('\n', MimeLineEnd[ctx.engine]), 'utf8');
+        assert.deepEqual(await paste('text/plain;charset=utf-8'), mime, `${button}: the same as text/plain;charset=utf-8`);
       }
       assert.equal(await page.waitFor(status), said, `${button}: the status says it copied`);
       const lines = text.split('\n');

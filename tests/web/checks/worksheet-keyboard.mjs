@@ -28,7 +28,7 @@ export default async function keyboard(ctx) {
 
   await tab('DrillLink');
   await tab('SheetTitle');
-  await page.type('Key test');
+  await page.type('key test');
   const counts = ['1', '0', '2', '0', '0', '0', '1'];
   for (const [theme, id] of CountIds.entries()) {
     await tab(id);
@@ -44,7 +44,7 @@ export default async function keyboard(ctx) {
   await page.type('55');
   assert.deepEqual(
     await page.evaluate(readFields),
-    { title: 'Key test', counts, order: 'mixed', versionCount: '2', names: '', sheetNumber: '55' },
+    { title: 'key test', counts, order: 'mixed', versionCount: '2', names: '', sheetNumber: '55' },
     'typing set every field, each in place of what it held',
   );
   note('Tab reaches every field in order; typing sets each; ArrowRight picks まぜる');

@@ -30,7 +30,8 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
   const copyAnswers = button('CopyAnswers', texts.copyAnswersButton);
   const status = element('p', { id: 'SheetStatus', role: 'status' });
   const pages = element('div', { className: 'sheet-pages' });
-  const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, pages);
+  const fit = element('div', { className: 'sheet-fit' }, pages);
+  const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, fit);
   const root = element(
     'main',
     { id: 'Worksheet', hidden: true, 'aria-labelledby': heading.id },
@@ -100,11 +101,18 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
   copyQuestions.addEventListener('click', () => copy('questionsText', texts.questionsCopied));
   copyAnswers.addEventListener('click', () => copy('answersText', texts.answersCopied));
 
-  // The preview shows whole pages across its column's width.
-  new ResizeObserver(() => {
-    const scale = Math.min(1, pages.clientWidth / PageWidth);
-    pages.style.setProperty('--sheet-scale', String(scale));
-  }).observe(pages);
+  // The preview shows whole pages across its column's width: the pages keep
+  // their size and are drawn smaller (a transform, which no minimum font size
+  // undoes), in a frame of the size they are drawn at.
+  const fitPages = () => {
+    const width = preview.clientWidth - parseFloat(getComputedStyle(preview).paddingLeft) * 2;
+    const scale = Math.min(1, width / PageWidth);
+    fit.style.setProperty('--sheet-scale', String(scale));
+    fit.style.setProperty('--sheet-height', `${pages.offsetHeight * scale}px`);
+  };
+  const resized = new ResizeObserver(fitPages);
+  resized.observe(preview);
+  resized.observe(pages);
 
   return {
     root,
