@@ -5,7 +5,7 @@
 // so nothing prints or copies, and the fields keep what was typed.
 import { addressOf, readAddress } from './address.js';
 import { element } from './dom.js';
-import { drawPages } from './preview.js';
+import { pageDrawer } from './preview.js';
 import { buildSettingsForm } from './settings-form.js';
 import './worksheet.css';
 
@@ -32,6 +32,7 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
   const pages = element('div', { className: 'sheet-pages' });
   const fit = element('div', { className: 'sheet-fit' }, pages);
   const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, fit);
+  const drawPages = pageDrawer(pages, texts);
   const root = element(
     'main',
     { id: 'Worksheet', hidden: true, 'aria-labelledby': heading.id },
@@ -61,7 +62,7 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
     const made = core.makeWorksheet(typed);
     worksheet = made.ok ? made : null;
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
-    drawPages(pages, worksheet, texts);
+    drawPages(worksheet);
     history.replaceState(history.state, '', addressOf(typed));
   }
 
