@@ -12,6 +12,11 @@ import './worksheet.css';
 // An A4 page's width in CSS pixels, for scaling the preview to its column.
 const PageWidth = (210 * 96) / 25.4;
 
+// What the view opens with, where the address gives nothing: two questions of
+// each theme, one version.
+const DefaultCount = '2';
+const DefaultVersions = '1';
+
 // A sheet number drawn at random from those allowed.
 function drawSheetNumber({ minSheetNumber, maxSheetNumber }) {
   const [bits] = crypto.getRandomValues(new Uint32Array(1));
@@ -127,9 +132,9 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
         ? settings.read()
         : {
             title: texts.defaultTitle,
-            counts: texts.themeNames.map(() => String(texts.defaultCount)),
+            counts: texts.themeNames.map(() => DefaultCount),
             order: 'theme',
-            versionCount: String(texts.limits.minVersions),
+            versionCount: DefaultVersions,
             names: '',
             sheetNumber: drawSheetNumber(texts.limits),
           };
