@@ -36,7 +36,8 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
   const status = element('p', { id: 'SheetStatus', role: 'status' });
   const pages = element('div', { className: 'sheet-pages' });
   const fit = element('div', { className: 'sheet-fit' }, pages);
-  const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, fit);
+  const noSheet = element('p', { className: 'preview-note', hidden: true }, texts.fixFirst);
+  const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, noSheet, fit);
   const drawPages = pageDrawer(pages, texts);
   const root = element(
     'main',
@@ -68,6 +69,7 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
     worksheet = made.ok ? made : null;
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
     drawPages(worksheet);
+    noSheet.hidden = Boolean(worksheet);
     history.replaceState(history.state, '', addressOf(typed));
   }
 
