@@ -17,7 +17,9 @@ export function followAddress(core) {
   async function show() {
     const wanted = WorksheetAddress.test(location.hash) ? 'worksheet' : 'drill';
     if (wanted === 'worksheet') {
-      worksheet ??= loadWorksheet().then(({ createWorksheetView }) => createWorksheetView(core, { copyPlainText, beep }));
+      worksheet ??= loadWorksheet().then(({ createWorksheetView }) =>
+        createWorksheetView(core, { copyPlainText, beep }),
+      );
       const view = await worksheet;
       // The address may have moved on while the code loaded.
       if (!WorksheetAddress.test(location.hash)) return;

@@ -45,6 +45,16 @@ function problemsShown(ids) {
 }
 
 const FieldIds = ['SheetTitle', ...CountIds, 'VersionCount', 'Names', 'SheetNumber'];
+const ProblemKeys = { SheetTitle: 'title', VersionCount: 'versionCount', Names: 'names', SheetNumber: 'sheetNumber' };
+
+// The core's messages that describe a field: its own, and for a count the
+// one all counts share.
+function messagesFor(problems, id) {
+  const messages = id.startsWith('Count')
+    ? [problems.counts?.[CountIds.indexOf(id)], problems.composition]
+    : [problems[ProblemKeys[id]]];
+  return messages.filter(Boolean);
+}
 const Good = {
   SheetTitle: '確認テスト',
   ...Object.fromEntries(CountIds.map((id) => [id, '1'])),
@@ -95,9 +105,7 @@ export default async function input(ctx) {
         continue;
       }
       assert.ok(shown[id].invalid, `${what}: ${id} is marked invalid`);
-      const key = id.startsWith('Count') ? 'counts' : { SheetTitle: 'title', VersionCount: 'versionCount', Names: 'names', SheetNumber: 'sheetNumber' }[id];
-      const expected = [key === 'counts' ? answer.problems.counts[CountIds.indexOf(id)] : answer.problems[key], answer.problems.composition];
-      assert.deepEqual(shown[id].described, expected.filter(Boolean), `${what}: ${id} says what is allowed`);
+      assert.deepEqual(shown[id].described, messagesFor(answer.problems, id), `${what}: ${id} says what is allowed`);
       assert.ok(message.length > 0, `${what}: ${id} has a message`);
     }
     assert.equal(await page.evaluate(() => document.querySelectorAll('#Preview .sheet-page').length), 0, `${what}: no page`);

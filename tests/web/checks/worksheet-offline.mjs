@@ -1,7 +1,9 @@
-// The worksheet needs no network. The single file opens it straight from the
-// disk and loads nothing else; the site, visited once for the drill alone,
-// opens it from its service worker's cache after its server has gone, its
-// code and styles among what the worker kept.
+// The worksheet needs no network. The single file, still at most 250 KB with
+// the worksheet inside, opens it straight from the disk and loads nothing
+// else; the site, visited once for the drill alone (which loads none of the
+// worksheet's files), opens it from its service worker's cache after its
+// server has gone, its code and styles among what the worker kept.
+import { stat } from 'node:fs/promises';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
 import { formReady } from '../lib/site.mjs';
@@ -20,13 +22,15 @@ async function works(page, ctx, where) {
 export default async function offline(ctx) {
   const { assert, note } = ctx;
 
+  const { size } = await stat(ctx.singleFile);
+  assert.ok(size <= 250 * 1024, `the single file is ${size} bytes, more than 250 KB`);
   const single = await ctx.openPage();
   await single.goto(pathToFileURL(ctx.singleFile).href + Composition);
   await works(single, ctx, 'single file');
   const loaded = await single.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
   assert.deepEqual(loaded.filter((name) => /^https?:/i.test(name)), [], 'the single file loaded nothing over the network');
   await single.close();
-  note('the single file opens the worksheet from the disk alone');
+  note(`the single file (${(size / 1024).toFixed(0)} KB) opens the worksheet from the disk alone`);
 
   const server = await serve(ctx.site.dir);
   const page = await ctx.openPage();

@@ -153,6 +153,8 @@ export default async function worksheet(ctx) {
   assert.deepEqual(kept, { ...settings, names: kept.names }, 'the settings kept across the drill');
   assert.ok(kept.names.includes(names[0]), 'and the names');
   note('the link back shows the drill, which poses; the link again keeps the settings and names');
+  // WebKit's driver passes on none of the page's console messages.
+  if (engine !== 'webkit') assert.deepEqual(await page.consoleErrors(), [], 'no error logged');
 
   // The address alone opens the view, in the single file too.
   const fragment = '#print?title=%E5%B0%8F%E3%83%86%E3%82%B9%E3%83%88&counts=1,1,0,0,0,0,2&order=theme&versions=2&number=77';
@@ -169,6 +171,7 @@ export default async function worksheet(ctx) {
     checkComposition(made, expected.counts, 'theme', reference, assert, `${where} from the address`);
     await opened.click('#DrillLink');
     await formReady(opened);
+    if (engine !== 'webkit') assert.deepEqual(await opened.consoleErrors(), [], `${where}: no error logged`);
     await opened.close();
   }
   note('#print with settings opens the view with them, in the site and the single file');

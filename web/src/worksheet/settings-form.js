@@ -5,7 +5,7 @@
 // its field and describes it for a screen reader.
 import { element } from './dom.js';
 
-export const countId = (theme) => `Count${theme + 1}`;
+const countId = (theme) => `Count${theme + 1}`;
 
 // A text field with its label and the element for its problem.
 function field(id, label, control) {
@@ -19,16 +19,27 @@ function field(id, label, control) {
   };
 }
 
-const textInput = (properties) =>
+const textInput = (properties = {}) =>
   element('input', { type: 'text', autocomplete: 'off', spellcheck: false, ...properties });
 // Counts and numbers are typed as text: the core reads full-width digits
 // too, and tells a mistyped number apart from an empty field.
-const numberInput = (properties) => textInput({ inputMode: 'numeric', className: 'number', ...properties });
+const numberInput = () => textInput({ inputMode: 'numeric', className: 'number' });
+
+// Puts a field's own problem under it and marks it invalid for that or for a
+// problem it shares with others; gives the field's control if marked.
+function show({ control, problem }, message, shared) {
+  problem.textContent = message ?? '';
+  if (!message && !shared) {
+    control.removeAttribute('aria-invalid');
+    return null;
+  }
+  control.setAttribute('aria-invalid', 'true');
+  return control;
+}
 
 export function buildSettingsForm(texts) {
-  const { limits } = texts;
-  const title = field('SheetTitle', texts.titleLabel, textInput({}));
-  const counts = texts.themeNames.map((name, theme) => field(countId(theme), name, numberInput({})));
+  const title = field('SheetTitle', texts.titleLabel, textInput());
+  const counts = texts.themeNames.map((name, theme) => field(countId(theme), name, numberInput()));
   const composition = element('p', { id: 'CountsProblem', className: 'problem' });
   for (const count of counts) {
     count.control.setAttribute('aria-describedby', `${count.problem.id} ${composition.id}`);
@@ -37,11 +48,11 @@ export function buildSettingsForm(texts) {
     theme: element('input', { type: 'radio', name: 'order', id: 'OrderTheme', value: 'theme' }),
     mixed: element('input', { type: 'radio', name: 'order', id: 'OrderMixed', value: 'mixed' }),
   };
-  const versionCount = field('VersionCount', texts.versionCountLabel, numberInput({}));
+  const versionCount = field('VersionCount', texts.versionCountLabel, numberInput());
   // The names stay in this field alone: no spell checker sends them anywhere,
   // and the browser keeps no history of them.
   const names = field('Names', texts.namesLabel, element('textarea', { rows: 5, autocomplete: 'off', spellcheck: false }));
-  const sheetNumber = field('SheetNumber', texts.sheetNumberLabel, numberInput({}));
+  const sheetNumber = field('SheetNumber', texts.sheetNumberLabel, numberInput());
   const newNumber = element('button', { type: 'button', id: 'NewNumber' }, texts.newNumberButton);
   sheetNumber.row.append(newNumber);
   sheetNumber.row.classList.add('sheet-number');
@@ -69,19 +80,6 @@ export function buildSettingsForm(texts) {
     names.row,
     sheetNumber.row,
   );
-
-  // The fields after the counts, with the key of each one's problem in the
-  // core's answer.
-  const laterFields = [
-    [versionCount, 'versionCount'],
-    [names, 'names'],
-    [sheetNumber, 'sheetNumber'],
-  ];
-
-  function mark(control, message) {
-    if (message) control.setAttribute('aria-invalid', 'true');
-    else control.removeAttribute('aria-invalid');
-  }
 
   return {
     root,
@@ -114,24 +112,15 @@ export function buildSettingsForm(texts) {
 
     // Shows the core's problems (none: {}) and gives the first field that has one.
     showProblems(problems) {
-      let first = null;
-      const note = (control, message) => {
-        mark(control, message);
-        if (message) first ??= control;
-      };
-      note(title.control, problems.title);
-      title.problem.textContent = problems.title ?? '';
-      counts.forEach((count, theme) => {
-        const message = problems.counts?.[theme] ?? '';
-        count.problem.textContent = message;
-        note(count.control, message || problems.composition);
-      });
       composition.textContent = problems.composition ?? '';
-      for (const [each, key] of laterFields) {
-        each.problem.textContent = problems[key] ?? '';
-        note(each.control, problems[key]);
-      }
-      return first;
+      const marked = [
+        show(title, problems.title),
+        ...counts.map((count, theme) => show(count, problems.counts?.[theme], problems.composition)),
+        show(versionCount, problems.versionCount),
+        show(names, problems.names),
+        show(sheetNumber, problems.sheetNumber),
+      ];
+      return marked.find(Boolean) ?? null;
     },
   };
 }

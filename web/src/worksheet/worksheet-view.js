@@ -5,12 +5,17 @@
 // so nothing prints or copies, and the fields keep what was typed.
 import { addressOf, readAddress } from './address.js';
 import { element } from './dom.js';
-import { drawPages } from './preview.js';
+import { pageDrawer } from './preview.js';
 import { buildSettingsForm } from './settings-form.js';
 import './worksheet.css';
 
 // An A4 page's width in CSS pixels, for scaling the preview to its column.
 const PageWidth = (210 * 96) / 25.4;
+
+// What the view opens with, where the address gives nothing: two questions of
+// each theme, one version.
+const DefaultCount = '2';
+const DefaultVersions = '1';
 
 // A sheet number drawn at random from those allowed.
 function drawSheetNumber({ minSheetNumber, maxSheetNumber }) {
@@ -31,7 +36,9 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
   const status = element('p', { id: 'SheetStatus', role: 'status' });
   const pages = element('div', { className: 'sheet-pages' });
   const fit = element('div', { className: 'sheet-fit' }, pages);
-  const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, fit);
+  const noSheet = element('p', { className: 'preview-note', hidden: true }, texts.fixFirst);
+  const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, noSheet, fit);
+  const drawPages = pageDrawer(pages, texts);
   const root = element(
     'main',
     { id: 'Worksheet', hidden: true, 'aria-labelledby': heading.id },
@@ -61,7 +68,8 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
     const made = core.makeWorksheet(typed);
     worksheet = made.ok ? made : null;
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
-    drawPages(pages, worksheet, texts);
+    drawPages(worksheet);
+    noSheet.hidden = Boolean(worksheet);
     history.replaceState(history.state, '', addressOf(typed));
   }
 
@@ -126,9 +134,9 @@ export function createWorksheetView(core, { copyPlainText, beep }) {
         ? settings.read()
         : {
             title: texts.defaultTitle,
-            counts: texts.themeNames.map(() => String(texts.defaultCount)),
+            counts: texts.themeNames.map(() => DefaultCount),
             order: 'theme',
-            versionCount: String(texts.limits.minVersions),
+            versionCount: DefaultVersions,
             names: '',
             sheetNumber: drawSheetNumber(texts.limits),
           };
