@@ -4,10 +4,11 @@
 // when it has over 20 questions, headed as the core heads it, with the name
 // line where no name is given; its questions numbered in the core's order,
 // each number followed by its question; then the key on a page of its own,
-// each version's numbers followed by their answers; every font embedded. The
-// expected sheets are the core's own, made under Node.js from the same
-// settings. The pages are rendered to PNG beside the check's other artifacts,
-// to be looked at. WebKit prints only if its driver has WebDriver's Print Page.
+// each version's numbers followed by their answers; nothing of the view's
+// controls; every font embedded. The expected sheets are the core's own, made
+// under Node.js from the same settings. The pages are rendered to PNG beside
+// the check's other artifacts, to be looked at. WebKit prints only if its
+// driver has WebDriver's Print Page.
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
@@ -16,6 +17,18 @@ import { readPdf, renderPages } from '../lib/pdf.mjs';
 const A4 = { width: 595.28, height: 841.89 };
 const SizeTolerance = 1;
 const QuestionsPerPage = 20;
+// The view's controls and links, which paper never shows.
+const ControlTexts = [
+  'openLink',
+  'backLink',
+  'countsLegend',
+  'versionCountLabel',
+  'sheetNumberLabel',
+  'newNumberButton',
+  'printButton',
+  'copyQuestionsButton',
+  'copyAnswersButton',
+];
 
 // Two sets of settings: three versions by count, of 22 questions in mixed
 // order, so two pages each, from the site; two named versions of 14 by theme,
@@ -134,7 +147,7 @@ function checkPages(ctx, pdf, expected, label) {
     const pages = pdf.pages.slice(next, next + pageCount).map((page) => page.text);
     const who = `${label}: version ${version.mark}${version.name ? ` (${version.name})` : ''}`;
     assert.equal(pages.length, pageCount, `${who}: the PDF ends before its ${pageCount} pages`);
-    assert.ok(squeeze(pages[0]).includes(squeeze(version.heading)), `${who}: its first page is headed\n${pages[0]}`);
+    assert.ok(squeeze(pages[0]).startsWith(squeeze(version.heading)), `${who}: its first page is headed\n${pages[0]}`);
     const nameLine = squeeze(pages[0]).includes(squeeze(texts.nameLine));
     assert.equal(nameLine, !version.name, `${who}: the name line is printed only where no name is given`);
     const onPage = findInOrder(
@@ -165,6 +178,11 @@ function checkPages(ctx, pdf, expected, label) {
       [version.heading, ...version.questions.map(({ number, answer }) => number + answer)],
       `${label}: the key of version ${version.mark}`,
     );
+  }
+  for (const key of ControlTexts) {
+    assert.ok(texts[key], `the core's worksheet texts give ${key}`);
+    const shown = pdf.pages.findIndex((page) => squeeze(page.text).includes(squeeze(texts[key])));
+    assert.equal(shown, -1, `${label}: page ${shown + 1} prints the view's "${texts[key]}"`);
   }
   ctx.note(`${label}: ${pdf.pages.length} A4 pages, ${next} of questions for ${versions.length} versions, ` +
     `${keyPages.length} of key`);
