@@ -11,12 +11,8 @@ import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, openSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
-import { launchOptions } from './lib/puppeteer-page.mjs';
 import { alive, readRunBrowser, writeRunBrowser } from './lib/run-browser.mjs';
 
-// What every check gets unless it asks for more (lib/browser.mjs).
-const RunOptions = { lang: 'ja', width: 1024, height: 768 };
 const Engines = ['chromium', 'firefox'];
 const StartTimeout = 120000;
 
@@ -53,6 +49,12 @@ async function ended(pid, ms) {
 }
 
 async function keep(engine, file, watched) {
+  // Loaded here only: stopping needs neither, and loading them takes a while.
+  const { default: puppeteer } = await import('puppeteer-core');
+  const { launchOptions } = await import('./lib/puppeteer-page.mjs');
+  // Started as for a page with no options: checks that ask for another
+  // language get browsers of their own.
+  const { PageDefaults } = await import('./lib/browser.mjs');
   const profile = profileOf(file);
   let child = null;
   let state;
@@ -63,7 +65,7 @@ async function keep(engine, file, watched) {
     rmSync(profile, { recursive: true, force: true });
     mkdirSync(profile, { recursive: true });
     const browser = await puppeteer.launch({
-      ...launchOptions(engine, RunOptions),
+      ...launchOptions(engine, PageDefaults),
       userDataDir: profile,
       timeout: StartTimeout,
       handleSIGINT: false,
@@ -73,7 +75,7 @@ async function keep(engine, file, watched) {
     const started = browser.process();
     state = {
       engine,
-      lang: RunOptions.lang,
+      lang: PageDefaults.lang,
       endpoint: browser.wsEndpoint(),
       browserPid: started.pid,
       keeperPid: process.pid,
@@ -167,17 +169,26 @@ async function start(engine, file) {
     stdio: ['ignore', openSync(log, 'w'), openSync(log, 'a')],
   });
   keeper.unref();
+  // Known from now on to a stop, which ends the keeper even while it starts
+  // the browser; the keeper adds the browser once it is ready.
+  writeRunBrowser(file, { engine, keeperPid: keeper.pid });
+  const abandon = async () => {
+    await stop(file);
+  };
+  for (const [signal, code] of [['SIGINT', 130], ['SIGTERM', 143], ['SIGHUP', 129]]) {
+    process.once(signal, () => abandon().finally(() => process.exit(code)));
+  }
   let exit = null;
   keeper.once('exit', (code, signal) => (exit = signal ?? code));
   for (const deadline = Date.now() + StartTimeout + 10000; Date.now() < deadline; await sleep(100)) {
-    const state = existsSync(file) && readRunBrowser(file);
-    if (state?.keeperPid === keeper.pid) {
+    const state = readRunBrowser(file);
+    if (state.endpoint) {
       console.log(`${engine} started for the run: pid ${state.browserPid}, ${state.endpoint}`);
       return;
     }
     if (exit !== null) break;
   }
-  killGroup(keeper.pid, 'SIGKILL');
+  await abandon();
   throw new Error(`${engine} did not start (keeper: ${exit ?? 'timed out'}); its log:\n${readFileSync(log, 'utf8')}`);
 }
 
@@ -188,6 +199,8 @@ try {
   } else if (command === 'keep' && args.length === 3) {
     await keep(args[0], resolve(args[1]), Number(args[2]));
   } else if (command === 'stop' && args.length > 0) {
+    // A Ctrl+C reaches every test of the run, this one too: it finishes first.
+    for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => {});
     let failed = false;
     for (const file of args.map((arg) => resolve(arg))) {
       const early = await stop(file);

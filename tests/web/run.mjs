@@ -87,7 +87,7 @@ try {
     console.log(`${label}: FAILED`);
     console.log(error?.stack ?? error);
     const gone = runBrowserFile && whyGone(runBrowserFile);
-    if (gone) console.log(`${label}: ${gone}`);
+    if (gone && !String(error?.message).includes(gone)) console.log(`${label}: ${gone}`);
     status = 1;
   }
 } finally {

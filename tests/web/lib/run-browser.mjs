@@ -20,12 +20,12 @@ export function writeRunBrowser(file, state) {
   renameSync(`${file}.new`, file);
 }
 
+// A process that has ended but not been reaped yet (a zombie) is not alive.
 export function alive(pid) {
   try {
-    process.kill(pid, 0);
-    return true;
-  } catch (error) {
-    return error.code === 'EPERM';
+    return !/^\d+ \(.*\) Z/s.test(readFileSync(`/proc/${pid}/stat`, 'utf8'));
+  } catch {
+    return false;
   }
 }
 
@@ -38,6 +38,7 @@ export function whyGone(file) {
   } catch (error) {
     return error.message;
   }
+  if (!state.endpoint) return `the run's ${state.engine} has not started`;
   if (state.ended) return `the run's ${state.engine} (pid ${state.browserPid}) ended: ${state.ended}`;
   if (!alive(state.browserPid)) return `the run's ${state.engine} (pid ${state.browserPid}) is gone`;
   return null;
