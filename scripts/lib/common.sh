@@ -9,7 +9,7 @@ DRILL_PACKAGES=(
     qt6-base-dev libgl-dev
     fonts-ipafont-gothic
     xvfb xauth xclip x11-utils imagemagick
-    desktop-file-utils appstream devscripts dpkg-dev file
+    desktop-file-utils appstream devscripts dpkg-dev file xdg-utils
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     # The Windows program: cross compiler, Qt's source and host tools, Wine, the MSI tools.
     g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools dpkg-dev
@@ -35,8 +35,11 @@ drill_install_missing() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # A second run installing at the same time waits for the first one's lock.
+    local wait_for_lock=(-o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" apt-get "${wait_for_lock[@]}" update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
 # Commands run when the script ends, the last registered first: at its end, at
@@ -76,6 +79,36 @@ drill_stop_child() {
         sleep 0.1
     done
     wait "$1" 2>/dev/null
+}
+
+# Holds an exclusive lock on FILE until the script ends, so that runs sharing
+# what FILE guards (a cache outside the work tree, filled by whichever clone
+# gets there first) take turns; one that has to wait says so, once, on
+# standard error, naming WHAT the other run is doing. The programs the script
+# starts meanwhile hold the lock too: none may outlive it.
+drill_lock() {
+    local file=$1 what=$2 fd
+    mkdir -p "$(dirname "$file")"
+    exec {fd}>>"$file"
+    flock -n "$fd" && return 0
+    echo "Waiting for another run $what ($file)" >&2
+    flock "$fd"
+}
+
+# Starts a Wine session for $WINEPREFIX that outlives the programs run in it:
+# a persistent wineserver and Windows' system processes, so that each program
+# started later spares their start-up (about 2 s). Makes the prefix on first
+# use. Detached from the caller's session and streams, which the session would
+# otherwise hold open after the caller has ended (CTest waits for a test's
+# streams to close); its messages go to session.log in the prefix. A server
+# left running for the prefix is ended first. drill_stop_wine ends the session.
+drill_start_wine() {
+    drill_stop_wine "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    local log=$WINEPREFIX/session.log
+    setsid -w wineserver -p </dev/null >"$log" 2>&1 &&
+        setsid -w wineboot -i </dev/null >>"$log" 2>&1 ||
+        { echo "Wine's session for $WINEPREFIX did not start:" >&2; tail -n 20 "$log" >&2; return 1; }
 }
 
 # Ends every Wine process of the given Wine prefixes, their wineserver with them.

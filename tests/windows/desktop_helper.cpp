@@ -7,7 +7,9 @@
 //   desktop_helper offer TEXT  TEXT as plain text, with an HTML copy of it beside
 //   desktop_helper hold        opens the clipboard, says "held", keeps it open
 //                              until its input ends
-//   desktop_helper stay        does nothing until its input ends
+//   desktop_helper stay        joins the desktop (Wine starts its desktop process
+//                              then), says "staying", and does nothing more
+//                              until its input ends
 //   desktop_helper window      waits up to 30 s for the program's window; status 1 if none
 //   desktop_helper type KEYS   brings the window to the front and presses KEYS,
 //                              each "t" (Tab) or "s" (Space)
@@ -132,6 +134,17 @@ int Hold()
     return 0;
 }
 
+// A user of the desktop, as a Windows session always has one: while it stays,
+// Wine keeps its desktop process, which would otherwise end with the last window.
+int Stay()
+{
+    GetDesktopWindow();
+    std::puts("staying");
+    std::fflush(stdout);
+    WaitForEndOfInput();
+    return 0;
+}
+
 // The program's window, found by its caption; null until it shows.
 HWND ProgramWindow()
 {
@@ -228,10 +241,8 @@ int wmain(int argc, wchar_t **argv)
         return Offer(argv[2]);
     if (command == L"hold")
         return Hold();
-    if (command == L"stay") {
-        WaitForEndOfInput();
-        return 0;
-    }
+    if (command == L"stay")
+        return Stay();
     if (command == L"window")
         return ProgramWindow() ? 0 : 1;
     if (command == L"type" && argc > 2)

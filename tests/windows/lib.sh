@@ -3,6 +3,7 @@
 # mirrored into the Linux desktop) come from the windows test preset.
 set -euo pipefail
 : "${WINEPREFIX:?set by the windows test preset}"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 # To standard error, which a caller capturing a helper's output still shows.
 fail() {
@@ -11,12 +12,16 @@ fail() {
 }
 
 # Moves to a Wine prefix of this test's own beside the suite's, made on first
-# use (fresh: made anew), so that its settings reach no other test.
+# use (fresh: made anew), so that its settings reach no other test. Its Wine
+# session lasts as long as the test, not just as long as each program.
 use_own_prefix() {
     export WINEPREFIX="$WINEPREFIX-$1"
-    [ "${2:-}" != fresh ] || rm -rf "$WINEPREFIX"
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
-    trap 'wineserver -k 2>/dev/null || true' EXIT
+    drill_on_exit "drill_stop_wine $(printf %q "$WINEPREFIX")"
+    if [ "${2:-}" = fresh ]; then
+        drill_stop_wine "$WINEPREFIX"
+        rm -rf "$WINEPREFIX"
+    fi
+    drill_start_wine
 }
 
 # Starts the program PATH in the background as Windows would start it: without

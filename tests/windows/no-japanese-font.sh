@@ -6,6 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 program=$1 helper=$2
 fonts=$(mktemp -d)
+drill_on_exit 'rm -rf "$fonts"'
 cat >"$fonts/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
@@ -13,7 +14,6 @@ cat >"$fonts/fonts.conf" <<CONF
 CONF
 export FONTCONFIG_FILE=$fonts/fonts.conf
 use_own_prefix no-japanese-font fresh
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$fonts"' EXIT
 
 copied=$(pose_copy_and_close "$program")
 echo "ok: without Japanese fonts the program posed and copied \"$copied\" and closed"

@@ -1,0 +1,158 @@
+#include "Worksheet.h"
+
+#include "DrillMaker.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace drill {
+namespace {
+
+// A number below `bound`, each as likely as the others: draws that would make
+// the low numbers likelier (the top, incomplete run of 2^32 mod bound values)
+// are thrown back.
+std::uint32_t DrawBelow(std::mt19937 &engine, std::uint32_t bound)
+{
+    const std::uint32_t rejected = static_cast<std::uint32_t>(0x1'0000'0000ull % bound);
+    for (;;) {
+        const auto bits = static_cast<std::uint32_t>(engine());
+        if (bits <= 0xFFFF'FFFFu - rejected)
+            return bits % bound;
+    }
+}
+
+// Fisher and Yates, from the back.
+template <typename T> void Shuffle(std::vector<T> &items, std::mt19937 &engine)
+{
+    for (std::size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[DrawBelow(engine, static_cast<std::uint32_t>(i))]);
+}
+
+// One theme's entries, dealt a shuffled deck at a time. When a deck runs out
+// in the middle of a version, the next deck keeps that version's entries back
+// until last, so that the version does not get one twice.
+class ThemeDeck {
+public:
+    ThemeDeck(ModeRun run, std::mt19937 &engine) : run_(run), engine_(engine) { Refill({}); }
+
+    std::vector<std::int32_t> Deal(std::int32_t count)
+    {
+        std::vector<std::int32_t> hand;
+        while (static_cast<std::int32_t>(hand.size()) < count) {
+            if (next_ == deck_.size())
+                Refill(hand);
+            hand.push_back(deck_[next_++]);
+        }
+        return hand;
+    }
+
+private:
+    void Refill(const std::vector<std::int32_t> &held)
+    {
+        deck_.resize(static_cast<std::size_t>(run_.Count));
+        std::iota(deck_.begin(), deck_.end(), run_.First);
+        Shuffle(deck_, engine_);
+        std::stable_partition(deck_.begin(), deck_.end(), [&](std::int32_t entry) {
+            return std::find(held.begin(), held.end(), entry) == held.end();
+        });
+        next_ = 0;
+    }
+
+    ModeRun run_;
+    std::mt19937 &engine_;
+    std::vector<std::int32_t> deck_;
+    std::size_t next_ = 0;
+};
+
+std::string MarkOf(std::int32_t sheetNumber, std::int32_t version)
+{
+    std::string mark = std::to_string(sheetNumber);
+    mark += '-';
+    if (version < 26)
+        mark += static_cast<char>('A' + version);
+    else
+        mark.append(std::to_string(version + 1));
+    return mark;
+}
+
+std::string HeadingOf(const std::string &title, const SheetVersion &version)
+{
+    constexpr std::string_view Gap = "　";
+    std::string heading = title;
+    for (const std::string *part : {&version.Mark, &version.Name}) {
+        if (part->empty())
+            continue;
+        if (!heading.empty())
+            heading += Gap;
+        heading += *part;
+    }
+    return heading;
+}
+
+std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion::*text)
+{
+    std::string lines;
+    for (const SheetVersion &version : worksheet.Versions) {
+        if (!lines.empty())
+            lines += '\n';
+        lines += version.Heading + '\n';
+        for (const SheetQuestion &question : version.Questions)
+            lines += question.Number + ' ' + question.*text + '\n';
+    }
+    return lines;
+}
+
+} // namespace
+
+std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings)
+{
+    if (SheetProblems problems = CheckSheetSettings(settings); problems.Any())
+        return problems;
+
+    // The order goes into the seed too, so that mixing a sheet does not only
+    // reorder the questions of the sheet by theme.
+    std::mt19937 engine{static_cast<std::uint32_t>(settings.SheetNumber) * 2u +
+                        (settings.Order == SheetOrder::Mixed ? 1u : 0u)};
+    std::vector<ThemeDeck> decks;
+    for (std::size_t theme = 0; theme < ThemeCount; ++theme)
+        decks.emplace_back(ModeTable[theme], engine);
+
+    Worksheet worksheet;
+    const std::int32_t versions = VersionsOf(settings);
+    for (std::int32_t v = 0; v < versions; ++v) {
+        SheetVersion version;
+        version.Mark = MarkOf(settings.SheetNumber, v);
+        if (!settings.Names.empty())
+            version.Name = settings.Names[static_cast<std::size_t>(v)];
+        version.Heading = HeadingOf(settings.Title, version);
+        for (std::size_t theme = 0; theme < ThemeCount; ++theme) {
+            for (const std::int32_t entry : decks[theme].Deal(settings.Counts[theme])) {
+                const auto slot = static_cast<std::size_t>(entry);
+                version.Questions.push_back({entry,
+                                             static_cast<std::int32_t>(theme),
+                                             {},
+                                             bank.QuestionTexts[slot].value_or(std::string{}),
+                                             bank.AnswerTexts[slot]});
+            }
+        }
+        if (settings.Order == SheetOrder::Mixed)
+            Shuffle(version.Questions, engine);
+        for (std::size_t i = 0; i < version.Questions.size(); ++i)
+            version.Questions[i].Number.append("(").append(std::to_string(i + 1)).append(")");
+        worksheet.Versions.push_back(std::move(version));
+    }
+    return worksheet;
+}
+
+std::string QuestionsText(const Worksheet &worksheet)
+{
+    return NumberedLines(worksheet, &SheetQuestion::Question);
+}
+
+std::string AnswersText(const Worksheet &worksheet)
+{
+    return NumberedLines(worksheet, &SheetQuestion::Answer);
+}
+
+} // namespace drill

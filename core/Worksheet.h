@@ -1,0 +1,51 @@
+// A worksheet: for each version its numbered questions with their answers, the
+// bank's own texts, drawn from the settings alone. The same settings give the
+// same sheets on every platform: the draw takes its numbers from mt19937,
+// which the language defines bit for bit, and maps them to indexes by its own
+// integer arithmetic, not by the library's distributions, which differ
+// between standard libraries.
+//
+// Each theme's questions are dealt to the versions like cards, without
+// replacement: versions share a question only when together they ask for more
+// of a theme than the bank holds, and then every entry is used as evenly as
+// can be. Within a version no question comes twice.
+#pragma once
+
+#include "QuestionBank.h"
+#include "SheetSettings.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace drill {
+
+struct SheetQuestion {
+    std::int32_t Entry; // the bank's index
+    std::int32_t Theme; // 0 to 6
+    std::string Number; // "(1)"
+    std::string Question;
+    std::string Answer;
+};
+
+struct SheetVersion {
+    std::string Mark;    // the sheet number and the version's letter: "4821-A"; past Z, "4821-27"
+    std::string Name;    // the pupil's, or empty
+    std::string Heading; // the line that heads the version: title, mark and name
+    std::vector<SheetQuestion> Questions;
+};
+
+struct Worksheet {
+    std::vector<SheetVersion> Versions;
+};
+
+// Settings that break a rule give their problems, never a sheet.
+std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings);
+
+// The texts for a word processor: each version under its heading, one
+// numbered line a question (or answer), versions apart by a blank line.
+std::string QuestionsText(const Worksheet &worksheet);
+std::string AnswersText(const Worksheet &worksheet);
+
+} // namespace drill

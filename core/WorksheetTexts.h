@@ -1,0 +1,52 @@
+// The worksheet's fixed texts: the themes' names, what a printed sheet and its
+// key say, and the worksheet view's labels. Every front end shows these, and
+// the page's font is cut to them, so they live here once.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace drill::sheet {
+
+// One theme a mode of the drill: theme k is the category that mode k+1 draws from.
+inline constexpr std::array<std::string_view, 7> ThemeNames{
+    "内角の和",
+    "正多角形の１つの内角",
+    "正多角形の１つの外角",
+    "内角の和から何角形か",
+    "１つの外角から正何角形か",
+    "１つの内角から正何角形か",
+    "内角と外角の比から正何角形か",
+};
+
+inline constexpr std::string_view DefaultTitle = "多角形の内角・外角";
+// Where no pupil's name is printed, the line the pupil fills in.
+inline constexpr std::string_view NameLine = "　年　組　番　名前";
+inline constexpr std::string_view NameLabel = "名前";
+inline constexpr std::string_view AnswerLabel = "答え";
+inline constexpr std::string_view KeyHeading = "解答";
+
+// The worksheet view.
+inline constexpr std::string_view OpenLink = "プリントを作る";
+inline constexpr std::string_view BackLink = "ドリルに戻る";
+inline constexpr std::string_view ViewHeading = "プリントを作る";
+inline constexpr std::string_view TitleLabel = "タイトル";
+inline constexpr std::string_view CountsLegend = "問題の数";
+inline constexpr std::string_view OrderLegend = "並べ方";
+inline constexpr std::string_view OrderByTheme = "テーマ順";
+inline constexpr std::string_view OrderMixed = "まぜる";
+inline constexpr std::string_view VersionCountLabel = "版の数";
+inline constexpr std::string_view NamesLabel = "名前の一覧（１行に１人。書くと１人に１版）";
+inline constexpr std::string_view SheetNumberLabel = "プリント番号";
+inline constexpr std::string_view NewNumberButton = "別の番号にする";
+inline constexpr std::string_view PrintButton = "印刷";
+inline constexpr std::string_view CopyQuestionsButton = "問題をコピー";
+inline constexpr std::string_view CopyAnswersButton = "解答をコピー";
+inline constexpr std::string_view PreviewLabel = "印刷の見本";
+inline constexpr std::string_view QuestionsCopied =
+    "問題をコピーしました。ワープロソフトに貼り付けられます。";
+inline constexpr std::string_view AnswersCopied = "解答をコピーしました。ワープロソフトに貼り付けられます。";
+inline constexpr std::string_view CopyRefused = "コピーできませんでした。もう一度押してください。";
+inline constexpr std::string_view FixFirst = "赤く示した欄を直すと、印刷やコピーができます。";
+
+} // namespace drill::sheet
