@@ -3,7 +3,9 @@
 //           and a service worker for offline use;
 //   single  one self-contained file to double-click, everything inlined.
 // CMake gives the paths of what it built: the core module, the font subset
-// and its licence, and where each build goes.
+// and its licence, and where each build goes. The worksheet view loads when
+// it first opens: from files of its own on the site, from an inert template
+// in the single file.
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import { viteSingleFile } from 'vite-plugin-singlefile';
@@ -12,6 +14,7 @@ import contentSecurityPolicy from './build/content-security-policy.js';
 import favicon from './build/favicon.js';
 import formTexts from './build/form-texts.js';
 import licenses from './build/licenses.js';
+import worksheetInline from './build/worksheet-inline.js';
 
 const required = (name) => {
   const value = process.env[name];
@@ -24,6 +27,8 @@ export default defineConfig(({ mode }) => {
   const coreModule = required('DRILL_CORE_MODULE');
   const generated = required('DRILL_GENERATED_DIR');
   const assetsDir = fileURLToPath(new URL('../assets', import.meta.url));
+  const source = (path) => fileURLToPath(new URL(path, import.meta.url));
+  const worksheetLoader = source(single ? './src/worksheet/load-inline.js' : './src/worksheet/load-site.js');
   const licenseFiles = {
     'LICENSE.txt': fileURLToPath(new URL('../LICENSE', import.meta.url)),
     'NotoSansCJK-OFL.txt': `${generated}/NotoSansCJK-OFL.txt`,
@@ -34,7 +39,7 @@ export default defineConfig(({ mode }) => {
     base: './',
     publicDir: false,
     logLevel: 'warn',
-    resolve: { alias: { 'drill-core': coreModule, '@generated': generated } },
+    resolve: { alias: { 'drill-core': coreModule, '@generated': generated, 'worksheet-loader': worksheetLoader } },
     build: {
       outDir: required('DRILL_OUT_DIR'),
       emptyOutDir: true,
@@ -45,7 +50,12 @@ export default defineConfig(({ mode }) => {
     plugins: [
       formTexts(coreModule),
       favicon({ iconPath: `${assetsDir}/icon.svg`, inline: single }),
-      ...(single ? [viteSingleFile({ removeViteModuleLoader: true })] : [appShell({ assetsDir })]),
+      ...(single
+        ? [
+            viteSingleFile({ removeViteModuleLoader: true }),
+            worksheetInline({ root: source('.'), entry: source('./src/worksheet/inline-entry.js') }),
+          ]
+        : [appShell({ assetsDir })]),
       licenses({ files: licenseFiles, inline: single }),
       contentSecurityPolicy({ inline: single }),
     ],

@@ -1,6 +1,7 @@
-// Puts the window's fixed texts into the page's markup at build time, taken
-// from the compiled drill core itself, so the page shows them from its first
-// paint and no text of the window is written twice.
+// Puts the window's fixed texts, and the worksheet's the markup needs (the
+// link to it), into the page's markup at build time, taken from the compiled
+// drill core itself, so the page shows them from its first paint and no text
+// is written twice.
 import { pathToFileURL } from 'node:url';
 
 const escapeHtml = (text) =>
@@ -13,7 +14,13 @@ export default function formTexts(coreModulePath) {
       order: 'pre',
       async handler(html) {
         const { default: createDrillCore } = await import(pathToFileURL(coreModulePath).href);
-        const texts = (await createDrillCore()).formTexts();
+        const core = await createDrillCore();
+        const texts = { ...core.formTexts() };
+        for (const [name, text] of Object.entries(core.worksheetTexts())) {
+          if (typeof text !== 'string') continue;
+          if (name in texts) throw new Error(`the core has two texts named "${name}"`);
+          texts[name] = text;
+        }
         return html.replace(/\{\{(\w+)\}\}/g, (token, name) => {
           if (!(name in texts)) throw new Error(`the core has no form text "${name}"`);
           return escapeHtml(texts[name]);

@@ -33,6 +33,8 @@ export async function openBrowser(
     goto: (url) => driven.goto(url),
     evaluate: (fn, ...args) => driven.evaluate(fn, ...args),
     press: (key) => driven.press(key),
+    // Types text into the focused element, key by key.
+    type: (text) => driven.type(text),
     setViewport: (viewportWidth, viewportHeight) => driven.setViewport(viewportWidth, viewportHeight),
     screenshot: (path) => driven.screenshot(path),
     consoleErrors: () => driven.consoleErrors(),

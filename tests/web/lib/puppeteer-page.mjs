@@ -37,7 +37,7 @@ export function launchOptions(engine, { lang, width, height }) {
   };
 }
 
-const PuppeteerKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter' };
+const PuppeteerKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter', ArrowRight: 'ArrowRight' };
 
 // A page of a browser of its own, which ends with the page.
 async function ownBrowserPage(engine, options) {
@@ -144,6 +144,9 @@ export async function openPuppeteerPage(engine, options, run) {
     async press(key) {
       if (!(key in PuppeteerKeys)) throw new Error(`no such key: ${key}`);
       await page.keyboard.press(PuppeteerKeys[key]);
+    },
+    async type(text) {
+      await page.keyboard.type(text);
     },
     async setViewport(width, height) {
       await page.setViewport({ width, height, deviceScaleFactor: 1 });

@@ -14,7 +14,7 @@ import { localeEnvironment } from './locale.mjs';
 const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // WebDriver's codes for the keys a check presses.
-const Keys = { Tab: '\uE004', Enter: '\uE007', Space: '\uE00D' };
+const Keys = { Tab: '\uE004', Enter: '\uE007', Space: '\uE00D', ArrowRight: '\uE014' };
 
 function freePort() {
   return new Promise((done, fail) => {
@@ -135,6 +135,14 @@ export async function openWebKitPage({ lang, width, height }) {
           ],
         },
       ]);
+      await client.releaseActions();
+    },
+    async type(text) {
+      const actions = [...text].flatMap((character) => [
+        { type: 'keyDown', value: character },
+        { type: 'keyUp', value: character },
+      ]);
+      await client.performActions([{ type: 'key', id: 'keyboard', actions }]);
       await client.releaseActions();
     },
     // WebDriver sizes the window, not the viewport: size it, see how much the

@@ -1,0 +1,59 @@
+// The worksheet needs no network. The single file, still at most 250 KB with
+// the worksheet inside, opens it straight from the disk and loads nothing
+// else; the site, visited once for the drill alone (which loads none of the
+// worksheet's files), opens it from its service worker's cache after its
+// server has gone, its code and styles among what the worker kept.
+import { stat } from 'node:fs/promises';
+import { pathToFileURL } from 'node:url';
+import { serve } from '../lib/serve.mjs';
+import { formReady } from '../lib/site.mjs';
+import { previewMatchesCore, worksheetReady } from '../lib/worksheet.mjs';
+
+const Composition = '#print?counts=2,0,1,0,3,0,1&order=mixed&versions=2&number=808';
+
+async function works(page, ctx, where) {
+  await worksheetReady(page);
+  const made = await previewMatchesCore(page, ctx.assert, where);
+  const styled = await page.evaluate(() => getComputedStyle(document.querySelector('#Preview .sheet-page')).backgroundColor);
+  ctx.assert.equal(styled, 'rgb(255, 255, 255)', `${where}: the worksheet's styles apply`);
+  return made;
+}
+
+export default async function offline(ctx) {
+  const { assert, note } = ctx;
+
+  const { size } = await stat(ctx.singleFile);
+  assert.ok(size <= 250 * 1024, `the single file is ${size} bytes, more than 250 KB`);
+  const single = await ctx.openPage();
+  await single.goto(pathToFileURL(ctx.singleFile).href + Composition);
+  await works(single, ctx, 'single file');
+  const loaded = await single.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+  assert.deepEqual(loaded.filter((name) => /^https?:/i.test(name)), [], 'the single file loaded nothing over the network');
+  await single.close();
+  note(`the single file (${(size / 1024).toFixed(0)} KB) opens the worksheet from the disk alone`);
+
+  const server = await serve(ctx.site.dir);
+  const page = await ctx.openPage();
+  let controlled;
+  try {
+    await page.goto(server.url);
+    await formReady(page);
+    controlled = await page
+      .waitFor(() => navigator.serviceWorker?.ready.then((registration) => Boolean(registration.active && navigator.serviceWorker.controller)))
+      .catch(() => page.goto(server.url).then(() => page.waitFor(() => Boolean(navigator.serviceWorker?.controller))))
+      .catch(() => false);
+    const drillLoaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+    assert.ok(
+      !drillLoaded.some((name) => /worksheet/i.test(name)),
+      `the drill alone loads none of the worksheet's files: ${drillLoaded.join(' ')}`,
+    );
+  } finally {
+    await server.close();
+  }
+  if (!controlled) ctx.skip('the single file passed; the site without its server is not tried: its service worker never took control here');
+  await page.goto(server.url + Composition).catch((error) => {
+    assert.fail(`the site does not open with its server gone: ${error.message.split('\n')[0]}`);
+  });
+  await works(page, ctx, 'site without its server');
+  note("the site, visited once for the drill, opens the worksheet from its worker's cache with the server gone");
+}

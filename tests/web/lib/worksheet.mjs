@@ -1,0 +1,132 @@
+// The worksheet view as the checks drive it: opening it, setting its fields
+// as typing does, reading its preview back, and the drill core itself, loaded
+// here in Node.js, to say what the page must show and copy.
+import { pathToFileURL } from 'node:url';
+
+let core;
+
+// The compiled core the page is built from.
+export async function sheetCore() {
+  const path = process.env.DRILL_CORE_MODULE;
+  if (!path) throw new Error('DRILL_CORE_MODULE is not set: it names the compiled drill core');
+  if (!core) {
+    const { default: createDrillCore } = await import(pathToFileURL(path).href);
+    core = await createDrillCore();
+  }
+  return core;
+}
+
+// Runs in the page: whether the worksheet view shows in place of the drill.
+export const worksheetShown = () => {
+  const view = document.getElementById('Worksheet');
+  return Boolean(view && !view.hidden && document.getElementById('Form1').hidden);
+};
+
+// Waits for the worksheet view, drawn in its fonts.
+export async function worksheetReady(page) {
+  await page.waitFor(() => document.readyState === 'complete');
+  await page.waitFor(worksheetShown);
+  await page.evaluate(() => document.fonts.ready.then(() => true));
+}
+
+// Reloads the page, as the browser's reload button does, and waits for the
+// new document (asking the old one fails while it goes).
+export async function reload(page) {
+  await page.evaluate(() => {
+    window.beforeReload = true;
+    setTimeout(() => location.reload());
+  });
+  for (const deadline = Date.now() + 10000; ; ) {
+    const reloaded = await page.evaluate(() => !window.beforeReload && document.readyState === 'complete').catch(() => false);
+    if (reloaded) return;
+    if (Date.now() > deadline) throw new Error('the page did not reload within 10 s');
+    await new Promise((wake) => setTimeout(wake, 100));
+  }
+}
+
+// The settings' field ids, in the order the core's settings list them.
+export const CountIds = [1, 2, 3, 4, 5, 6, 7].map((theme) => `Count${theme}`);
+
+// Runs in the page: gives fields values as typing would, each with the input
+// event typing sends.
+export function fill(values) {
+  for (const [id, value] of Object.entries(values)) {
+    const field = document.getElementById(id);
+    field.value = value;
+    field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText' }));
+  }
+}
+
+// Runs in the page: the settings as the fields hold them, in the core's terms.
+export function readFields() {
+  const value = (id) => document.getElementById(id).value;
+  return {
+    title: value('SheetTitle'),
+    counts: [1, 2, 3, 4, 5, 6, 7].map((theme) => value(`Count${theme}`)),
+    order: document.getElementById('OrderMixed').checked ? 'mixed' : 'theme',
+    versionCount: value('VersionCount'),
+    names: value('Names'),
+    sheetNumber: value('SheetNumber'),
+  };
+}
+
+// Runs in the page: the preview's pages as texts, in their order.
+export function readPreview() {
+  const text = (node, selector) => node.querySelector(selector)?.textContent ?? null;
+  return [...document.querySelectorAll('#Preview .sheet-page')].map((page) =>
+    page.classList.contains('key-page')
+      ? {
+          key: text(page, '.key-heading'),
+          versions: [...page.querySelectorAll('.key-version')].map((version) => ({
+            heading: text(version, '.key-version-heading'),
+            answers: [...version.querySelectorAll('.key-answer')].map((answer) => answer.textContent),
+          })),
+        }
+      : {
+          heading: text(page, '.sheet-heading'),
+          nameLine: text(page, '.name-line'),
+          questions: [...page.querySelectorAll('li.question')].map((question) => [
+            text(question, '.question-number'),
+            text(question, '.question-text'),
+          ]),
+        },
+  );
+}
+
+// The pages the preview must show for a worksheet the core made: each version
+// on pages of at most 20 questions, the name line on its first page where it
+// has no name, then the key.
+export function expectedPages(worksheet, texts) {
+  const pages = [];
+  for (const version of worksheet.versions) {
+    for (let first = 0; first < version.questions.length; first += 20) {
+      pages.push({
+        heading: version.heading,
+        nameLine: first === 0 && !version.name ? texts.nameLine : null,
+        questions: version.questions.slice(first, first + 20).map((question) => [question.number, question.question]),
+      });
+    }
+  }
+  pages.push({
+    key: texts.keyHeading,
+    versions: worksheet.versions.map((version) => ({
+      heading: version.heading,
+      answers: version.questions.map((question) => `${question.number} ${question.answer}`),
+    })),
+  });
+  return pages;
+}
+
+// Waits until the preview shows what the core makes of the fields' settings;
+// gives the worksheet.
+export async function previewMatchesCore(page, assert, where) {
+  const made = (await sheetCore()).makeWorksheet(await page.evaluate(readFields));
+  assert.ok(made.ok, `${where}: the core makes a worksheet of the fields: ${JSON.stringify(made.problems)}`);
+  const expected = expectedPages(made, (await sheetCore()).worksheetTexts());
+  await page
+    .waitFor((wanted) => document.querySelectorAll('#Preview .sheet-page').length === wanted, expected.length)
+    .catch(() => {});
+  const shown = await page.evaluate(readPreview);
+  assert.deepEqual(shown, expected, `${where}: the preview shows the core's worksheet`);
+  return made;
+}

@@ -1,0 +1,43 @@
+// The worksheet's settings in the address fragment, so that a bookmark or a
+// link sent to a colleague makes the same sheets:
+//   #print?title=…&counts=2,2,2,2,2,2,2&order=theme&versions=1&number=4821
+// Every value is kept as typed, percent-encoded. The pupils' names are never
+// written here: they stay in the page.
+const Prefix = '#print';
+
+const decode = (text) => {
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    return undefined;
+  }
+};
+
+// The settings the fragment gives; those it lacks (or garbles) are left out.
+export function readAddress(hash) {
+  const query = hash.startsWith(`${Prefix}?`) ? hash.slice(Prefix.length + 1) : '';
+  const given = {};
+  for (const pair of query.split('&')) {
+    const split = pair.indexOf('=');
+    if (split < 0) continue;
+    const [key, raw] = [pair.slice(0, split), pair.slice(split + 1)];
+    const value = decode(raw);
+    if (value === undefined) continue;
+    if (key === 'title') given.title = value;
+    else if (key === 'counts') {
+      const counts = raw.split(',').map(decode);
+      if (!counts.includes(undefined)) given.counts = counts;
+    } else if (key === 'order' && (value === 'theme' || value === 'mixed')) given.order = value;
+    else if (key === 'versions') given.versionCount = value;
+    else if (key === 'number') given.sheetNumber = value;
+  }
+  return given;
+}
+
+export function addressOf({ title, counts, order, versionCount, sheetNumber }) {
+  const encode = encodeURIComponent;
+  return (
+    `${Prefix}?title=${encode(title)}&counts=${counts.map(encode).join(',')}` +
+    `&order=${order}&versions=${encode(versionCount)}&number=${encode(sheetNumber)}`
+  );
+}

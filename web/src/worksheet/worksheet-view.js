@@ -1,0 +1,148 @@
+// The worksheet view: the settings beside the preview of the pages they make
+// (above them on a narrow screen), and the buttons that print the pages or
+// copy their questions or answers. Every change of a field asks the core for
+// the worksheet again; while any field breaks a rule there is no worksheet,
+// so nothing prints or copies, and the fields keep what was typed.
+import { addressOf, readAddress } from './address.js';
+import { element } from './dom.js';
+import { pageDrawer } from './preview.js';
+import { buildSettingsForm } from './settings-form.js';
+import './worksheet.css';
+
+// An A4 page's width in CSS pixels, for scaling the preview to its column.
+const PageWidth = (210 * 96) / 25.4;
+
+// What the view opens with, where the address gives nothing: two questions of
+// each theme, one version.
+const DefaultCount = '2';
+const DefaultVersions = '1';
+
+// A sheet number drawn at random from those allowed.
+function drawSheetNumber({ minSheetNumber, maxSheetNumber }) {
+  const [bits] = crypto.getRandomValues(new Uint32Array(1));
+  return String(minSheetNumber + (bits % (maxSheetNumber - minSheetNumber + 1)));
+}
+
+// The core makes the sheets; copyPlainText and beep are the page's clipboard
+// and its answer to a refusal.
+export function createWorksheetView(core, { copyPlainText, beep }) {
+  const texts = core.worksheetTexts();
+  const settings = buildSettingsForm(texts);
+  const heading = element('h2', { id: 'WorksheetHeading', tabIndex: -1 }, texts.viewHeading);
+  const button = (id, caption) => element('button', { type: 'button', id }, caption);
+  const printButton = button('PrintButton', texts.printButton);
+  const copyQuestions = button('CopyQuestions', texts.copyQuestionsButton);
+  const copyAnswers = button('CopyAnswers', texts.copyAnswersButton);
+  const status = element('p', { id: 'SheetStatus', role: 'status' });
+  const pages = element('div', { className: 'sheet-pages' });
+  const fit = element('div', { className: 'sheet-fit' }, pages);
+  const noSheet = element('p', { className: 'preview-note', hidden: true }, texts.fixFirst);
+  const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, noSheet, fit);
+  const drawPages = pageDrawer(pages, texts);
+  const root = element(
+    'main',
+    { id: 'Worksheet', hidden: true, 'aria-labelledby': heading.id },
+    element('div', { className: 'sheet-bar' }, heading, element('a', { id: 'DrillLink', href: '#' }, texts.backLink)),
+    element(
+      'div',
+      { className: 'sheet-body' },
+      element(
+        'div',
+        { className: 'sheet-controls' },
+        settings.root,
+        element('div', { className: 'sheet-actions' }, printButton, copyQuestions, copyAnswers),
+        status,
+      ),
+      preview,
+    ),
+  );
+  document.body.append(root);
+
+  // The worksheet the fields make, or null while a field breaks a rule.
+  let worksheet = null;
+  let firstProblem = null;
+  let opened = false;
+
+  function update() {
+    const typed = settings.read();
+    const made = core.makeWorksheet(typed);
+    worksheet = made.ok ? made : null;
+    firstProblem = settings.showProblems(made.ok ? {} : made.problems);
+    drawPages(worksheet);
+    noSheet.hidden = Boolean(worksheet);
+    history.replaceState(history.state, '', addressOf(typed));
+  }
+
+  const say = (text) => (status.textContent = text);
+
+  // Nothing to print or copy: says which fields to mend and goes to the first.
+  function refuse() {
+    say(texts.fixFirst);
+    firstProblem?.focus();
+  }
+
+  settings.root.addEventListener('input', () => {
+    say('');
+    update();
+  });
+  settings.newNumber.addEventListener('click', () => {
+    settings.setSheetNumber(drawSheetNumber(texts.limits));
+    say('');
+    update();
+  });
+  printButton.addEventListener('click', () => {
+    say('');
+    if (worksheet) print();
+    else refuse();
+  });
+  // Each copy starts in the click itself, as the clipboard requires; a
+  // refusal beeps and says so, and only a copy made says it was.
+  const copy = (text, copied) => {
+    say('');
+    if (!worksheet) return refuse();
+    copyPlainText(worksheet[text]).then((made) => {
+      if (made) return say(copied);
+      beep();
+      say(texts.copyRefused);
+    });
+  };
+  copyQuestions.addEventListener('click', () => copy('questionsText', texts.questionsCopied));
+  copyAnswers.addEventListener('click', () => copy('answersText', texts.answersCopied));
+
+  // The preview shows whole pages across its column's width: the pages keep
+  // their size and are drawn smaller (a transform, which no minimum font size
+  // undoes), in a frame of the size they are drawn at.
+  const fitPages = () => {
+    const width = preview.clientWidth - parseFloat(getComputedStyle(preview).paddingLeft) * 2;
+    const scale = Math.min(1, width / PageWidth);
+    fit.style.setProperty('--sheet-scale', String(scale));
+    fit.style.setProperty('--sheet-height', `${pages.offsetHeight * scale}px`);
+  };
+  const resized = new ResizeObserver(fitPages);
+  resized.observe(preview);
+  resized.observe(pages);
+
+  return {
+    root,
+    focus: () => heading.focus(),
+
+    // Takes the settings the address gives. The first time, what it lacks is
+    // the default, with a sheet number drawn at random; later, what it lacks
+    // stays as the fields have it.
+    followAddress(hash) {
+      const current = opened
+        ? settings.read()
+        : {
+            title: texts.defaultTitle,
+            counts: texts.themeNames.map(() => DefaultCount),
+            order: 'theme',
+            versionCount: DefaultVersions,
+            names: '',
+            sheetNumber: drawSheetNumber(texts.limits),
+          };
+      opened = true;
+      settings.write({ ...current, ...readAddress(hash) });
+      update();
+    },
+  };
+}
