@@ -1,12 +1,16 @@
 // Runs one check in one engine: node run.mjs <check> <engine>.
 // A check is checks/<name>.mjs, whose default export takes the context below,
 // opens its pages through it and asserts; every page it opened is closed after
-// it. Exit status: 0 passed, 1 failed, 77 skipped (with the reason printed).
+// it. With DRILL_WEB_BROWSER naming the file of the run's browser of the engine
+// (lib/run-browser.mjs), its pages open in fresh contexts of that browser;
+// without, in browsers of their own. Exit status: 0 passed, 1 failed, 77
+// skipped (with the reason printed).
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ENGINES, openBrowser } from './lib/browser.mjs';
+import { readRunBrowser, whyGone } from './lib/run-browser.mjs';
 
 const SkipCode = 77;
 
@@ -29,13 +33,20 @@ const artifacts = resolve(process.env.DRILL_WEB_ARTIFACTS ?? 'artifacts');
 mkdirSync(artifacts, { recursive: true });
 const pages = [];
 let reference;
+const runBrowserFile = process.env.DRILL_WEB_BROWSER && resolve(process.env.DRILL_WEB_BROWSER);
+let runBrowser;
 
 const ctx = {
   engine,
   assert,
   artifacts,
   async openPage(options) {
-    const page = await openBrowser(engine, options);
+    if (runBrowserFile && !runBrowser) {
+      const gone = whyGone(runBrowserFile);
+      if (gone) throw new Error(gone);
+      runBrowser = { file: runBrowserFile, ...readRunBrowser(runBrowserFile) };
+    }
+    const page = await openBrowser(engine, options, runBrowser);
     pages.push(page);
     return page;
   },
@@ -75,6 +86,8 @@ try {
   } else {
     console.log(`${label}: FAILED`);
     console.log(error?.stack ?? error);
+    const gone = runBrowserFile && whyGone(runBrowserFile);
+    if (gone && !String(error?.message).includes(gone)) console.log(`${label}: ${gone}`);
     status = 1;
   }
 } finally {

@@ -28,7 +28,7 @@ export default async function (ctx) {
   const { assert } = ctx;
   const server = await serve(ctx.site.dir);
   try {
-    const page = await ctx.openPage();
+    const page = await ctx.openPage({ installable: true });
     await page.goto(server.url);
     const links = await page.evaluate(() =>
       Object.fromEntries(

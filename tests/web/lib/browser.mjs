@@ -8,11 +8,24 @@ export const ENGINES = ['chromium', 'firefox', 'webkit'];
 
 const WaitTimeout = 10000;
 
-export async function openBrowser(engine, { lang = 'ja', width = 1024, height = 768 } = {}) {
+// What a page gets unless the check asks for other: the browser's language
+// and the viewport's size.
+export const PageDefaults = { lang: 'ja', width: 1024, height: 768 };
+
+// A page, in the run's browser of the engine when one is given (see
+// run-browser.mjs) and it can serve the page, else in a browser of its own.
+// Options: those above, and installable for a page the browser must be able
+// to install as an app.
+export async function openBrowser(
+  engine,
+  { lang = PageDefaults.lang, width = PageDefaults.width, height = PageDefaults.height, installable = false } = {},
+  runBrowser = null,
+) {
   if (!ENGINES.includes(engine)) throw new Error(`unknown engine ${engine}; one of ${ENGINES.join(', ')}`);
   if (!process.env.DISPLAY) throw new Error('no DISPLAY: the browsers run headed on an X server');
-  const options = { lang, width, height };
-  const driven = engine === 'webkit' ? await openWebKitPage(options) : await openPuppeteerPage(engine, options);
+  const options = { lang, width, height, installable };
+  const driven =
+    engine === 'webkit' ? await openWebKitPage(options) : await openPuppeteerPage(engine, options, runBrowser);
   if (engine !== 'webkit') await driven.setViewport(width, height);
 
   return {

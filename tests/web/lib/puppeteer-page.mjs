@@ -1,15 +1,17 @@
 // Chromium (DevTools protocol) and Firefox (WebDriver BiDi) through Puppeteer,
-// both headed on the display the check runs on, each with a fresh profile that
-// Puppeteer makes and removes.
+// both headed on the display the check runs on. A page opens in a fresh context
+// of the run's browser of its engine when there is one, else in a browser of
+// its own with a fresh profile that Puppeteer makes and removes.
 import puppeteer from 'puppeteer-core';
 import { activateWindow } from './activate.mjs';
 import { ClosedNetworkFlags } from './chromium-flags.mjs';
 import { atExit, kill } from './exit.mjs';
 import { localeEnvironment } from './locale.mjs';
+import { restartRunBrowser } from './run-browser.mjs';
 
 const ChromiumFlags = [...ClosedNetworkFlags, '--window-position=0,0'];
 
-function launchOptions(engine, { lang, width, height }) {
+export function launchOptions(engine, { lang, width, height }) {
   const common = { headless: false, defaultViewport: null, env: { ...process.env, ...localeEnvironment(lang) } };
   if (engine === 'chromium') {
     return {
@@ -37,12 +39,84 @@ function launchOptions(engine, { lang, width, height }) {
 
 const PuppeteerKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter', ArrowRight: 'ArrowRight' };
 
-export async function openPuppeteerPage(engine, options) {
+// A page of a browser of its own, which ends with the page.
+async function ownBrowserPage(engine, options) {
   const browser = await puppeteer.launch(launchOptions(engine, options));
   const child = browser.process();
   const forget = atExit(() => kill(child));
   const [page] = await browser.pages();
-  if (engine === 'firefox') activateWindow(child.pid);
+  return {
+    page,
+    async close() {
+      await browser.close().catch(() => kill(child));
+      forget();
+    },
+  };
+}
+
+async function connect(engine, run) {
+  const connectTo = ({ endpoint }) =>
+    puppeteer.connect({
+      browserWSEndpoint: endpoint,
+      protocol: engine === 'firefox' ? 'webDriverBiDi' : 'cdp',
+      defaultViewport: null,
+    });
+  try {
+    return await connectTo(run);
+  } catch (error) {
+    if (!/Maximum number of active sessions/.test(error.message)) throw error;
+    // Firefox's one session, held by a check that was stopped before it could
+    // end it: Firefox never will, so the run's Firefox starts again.
+    console.log(`  the run's ${engine} was held by the session of a stopped check: starting it again`);
+    Object.assign(run, await restartRunBrowser(run.file));
+    return connectTo(run);
+  }
+}
+
+// A page in a fresh context of the run's browser: storage, cache and
+// permissions of its own, in a window of its own, so that checks side by side
+// each have a page that is shown. Closing it closes the context; the browser
+// stays up for the next check.
+async function runBrowserPage(engine, run, { width, height }) {
+  const browser = await connect(engine, run);
+  try {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage({ type: 'window', windowBounds: { left: 0, top: 0, width, height } });
+    return {
+      page,
+      async close() {
+        await context.close().catch(() => {});
+        await browser.disconnect().catch(() => {});
+      },
+    };
+  } catch (error) {
+    await browser.disconnect().catch(() => {});
+    throw error;
+  }
+}
+
+// The run's browser serves every page but one in another language than it
+// started in, and one that must be installable: Chromium installs nothing
+// from an incognito context.
+const servedBy = (run, engine, { lang, installable }) =>
+  run && run.lang === lang && !(installable && engine === 'chromium');
+
+let windows = 0;
+
+export async function openPuppeteerPage(engine, options, run) {
+  const { page, close: release } = servedBy(run, engine, options)
+    ? await runBrowserPage(engine, run, options)
+    : await ownBrowserPage(engine, options);
+  if (engine === 'firefox') {
+    const name = `drill-check-${process.pid}-${(windows += 1)}`;
+    try {
+      await page.evaluate((title) => (document.title = title), name);
+      activateWindow(name);
+    } catch (error) {
+      await release();
+      throw error;
+    }
+  }
   const errors = [];
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
@@ -91,8 +165,7 @@ export async function openPuppeteerPage(engine, options) {
     async close() {
       if (closed) return;
       closed = true;
-      await browser.close().catch(() => kill(child));
-      forget();
+      await release();
     },
   };
 }
