@@ -50,13 +50,22 @@ export async function openBrowser(
     async waitFor(fn, ...args) {
       const deadline = Date.now() + WaitTimeout;
       for (;;) {
-        const value = await driven.evaluate(fn, ...args);
+        // A page between two documents (a navigation, a reload) cannot answer
+        // yet: asked again, it will. An error still there at the end is told.
+        let value;
+        let failure;
+        try {
+          value = await driven.evaluate(fn, ...args);
+        } catch (error) {
+          failure = error;
+        }
         if (value) return value;
         if (Date.now() > deadline) {
           // The page's own errors are most often why it never got there.
           const errors = await driven.consoleErrors().catch(() => []);
           const seen = errors.length ? `; the page's console errors:\n${errors.join('\n')}` : '';
-          throw new Error(`timed out after ${WaitTimeout} ms waiting for ${fn}${seen}`);
+          const last = failure ? `; the last attempt failed: ${failure.message}` : '';
+          throw new Error(`timed out after ${WaitTimeout} ms waiting for ${fn}${last}${seen}`);
         }
         await new Promise((wake) => setTimeout(wake, 100));
       }
