@@ -12,6 +12,7 @@ Python's standard library.
 import json
 import os
 import pathlib
+import signal
 import subprocess
 import sys
 import tempfile
@@ -46,7 +47,8 @@ class Browser:
             ["chromium", "--headless", "--remote-debugging-pipe", f"--user-data-dir={profile}", *CLOSED_NETWORK,
              "about:blank"],
             env={**os.environ, **home},
-            preexec_fn=pipes_at_3_and_4, close_fds=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            preexec_fn=pipes_at_3_and_4, close_fds=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
         os.close(commands)
         os.close(events)
         self._next_id = 0
@@ -72,8 +74,14 @@ class Browser:
                 return reply["result"]
 
     def close(self):
-        self.process.kill()
+        # Chromium's own helper processes go too: left behind, they would
+        # go on writing into the profile while it is being removed.
+        os.killpg(self.process.pid, signal.SIGKILL)
         self.process.wait()
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and subprocess.run(
+                ["pgrep", "-g", str(self.process.pid)], stdout=subprocess.DEVNULL).returncode == 0:
+            time.sleep(0.05)
 
 
 def main():
