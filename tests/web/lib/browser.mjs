@@ -73,12 +73,22 @@ export async function openBrowser(
 
     // A pointer click at the element's centre, scrolled into view first.
     async click(selector) {
-      const centre = await driven.evaluate((wanted) => {
+      // Measured once the scroll and any layout it sets off have settled, and
+      // only where the element itself is what a click there would hit.
+      const centre = await driven.evaluate(async (wanted) => {
         const element = document.querySelector(wanted);
         if (!element) return null;
-        element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-        const rect = element.getBoundingClientRect();
-        return [rect.left + rect.width / 2, rect.top + rect.height / 2];
+        const frame = () => new Promise((next) => requestAnimationFrame(() => next()));
+        let point;
+        for (let attempt = 0; attempt < 20; ++attempt) {
+          element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+          await frame();
+          await frame();
+          const rect = element.getBoundingClientRect();
+          point = [rect.left + rect.width / 2, rect.top + rect.height / 2];
+          if (element.contains(document.elementFromPoint(...point))) break;
+        }
+        return point;
       }, selector);
       if (!centre) throw new Error(`no element ${selector} to click`);
       await driven.clickAt(...centre);
