@@ -14,36 +14,35 @@ std::string WholeNumberBetween(std::int32_t low, std::int32_t high)
     return std::to_string(low) + "から" + std::to_string(high) + "までの整数を入れてください。";
 }
 
+// The text without the spaces (ASCII or ideographic), tabs and carriage
+// returns around it.
+std::string_view TrimBlanks(std::string_view text)
+{
+    constexpr std::string_view Blanks[] = {" ", "\t", "\r", "\u3000"};
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view blank : Blanks) {
+            if (text.starts_with(blank)) {
+                text.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (text.ends_with(blank)) {
+                text.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
 // The typed number with surrounding spaces (ASCII or ideographic) dropped and
 // full-width digits and minus signs read as ASCII ones; nullopt when it is not
 // a whole number. Too many digits to be any allowed value reads as out of range.
 std::optional<std::int64_t> ReadWholeNumber(std::string_view typed)
 {
-    constexpr std::string_view IdeographicSpace = "\u3000";
     constexpr std::string_view FullWidthMinus = "\uFF0D";
     constexpr std::string_view MinusSign = "\u2212";
-    const auto trimFront = [&] {
-        for (;;) {
-            if (typed.starts_with(' ') || typed.starts_with('\t'))
-                typed.remove_prefix(1);
-            else if (typed.starts_with(IdeographicSpace))
-                typed.remove_prefix(IdeographicSpace.size());
-            else
-                return;
-        }
-    };
-    const auto trimBack = [&] {
-        for (;;) {
-            if (typed.ends_with(' ') || typed.ends_with('\t'))
-                typed.remove_suffix(1);
-            else if (typed.ends_with(IdeographicSpace))
-                typed.remove_suffix(IdeographicSpace.size());
-            else
-                return;
-        }
-    };
-    trimFront();
-    trimBack();
+    typed = TrimBlanks(typed);
 
     bool negative = false;
     for (std::string_view minus : {std::string_view{"-"}, FullWidthMinus, MinusSign}) {
@@ -82,23 +81,11 @@ std::optional<std::int64_t> ReadWholeNumber(std::string_view typed)
 
 std::vector<std::string> NamesOf(std::string_view typed)
 {
-    constexpr std::string_view Blank = " \t\r";
     std::vector<std::string> names;
     while (!typed.empty()) {
         const std::size_t end = typed.find('\n');
-        std::string_view line = typed.substr(0, end);
+        const std::string_view line = TrimBlanks(typed.substr(0, end));
         typed.remove_prefix(end == std::string_view::npos ? typed.size() : end + 1);
-        for (;;) {
-            const std::size_t before = line.size();
-            line.remove_prefix(std::min(line.find_first_not_of(Blank), line.size()));
-            if (line.starts_with("\u3000"))
-                line.remove_prefix(3);
-            line = line.substr(0, line.find_last_not_of(Blank) + 1);
-            if (line.ends_with("\u3000"))
-                line.remove_suffix(3);
-            if (line.size() == before)
-                break;
-        }
         if (!line.empty())
             names.emplace_back(line);
     }

@@ -14,21 +14,9 @@ import { shown } from '../lib/shown.mjs';
 import { openSite } from '../lib/site.mjs';
 import { serve } from '../lib/serve.mjs';
 import { offer, pasteAfterAWhile, pasteWhen } from '../lib/xclip.mjs';
+import { giveClipboardBack, refuseClipboard } from '../lib/clipboard-refusal.mjs';
 
 const OtherText = "another program's text";
-
-function refuseClipboard() {
-  Object.defineProperty(navigator.clipboard, 'writeText', {
-    configurable: true,
-    value: () => Promise.reject(new DOMException('The test refuses the clipboard.', 'NotAllowedError')),
-  });
-  Object.defineProperty(document, 'execCommand', { configurable: true, value: () => false });
-}
-
-function giveClipboardBack() {
-  delete navigator.clipboard.writeText;
-  delete document.execCommand;
-}
 
 async function refusedInThePage(ctx) {
   const { assert, note } = ctx;

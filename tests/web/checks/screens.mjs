@@ -7,6 +7,7 @@
 import { join } from 'node:path';
 import { describeForm, openSite } from '../lib/site.mjs';
 import { measureLines, wrapMismatches } from '../lib/text-lines.mjs';
+import { resizeViewport } from '../lib/viewport.mjs';
 
 const Screens = [
   { name: 'phone', width: 375, height: 667 },
@@ -20,15 +21,7 @@ export default async function screens(ctx) {
   const design = reference.size;
 
   for (const screen of Screens) {
-    await page.setViewport(screen.width, screen.height);
-    await page.waitFor(
-      (width, height) =>
-        innerWidth === width &&
-        innerHeight === height &&
-        new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(() => drawn(true)))),
-      screen.width,
-      screen.height,
-    );
+    await resizeViewport(page, screen.width, screen.height);
     const shown = await page.evaluate(describeForm, design.width);
     const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, scrollX, scrollY]);
     await page.screenshot(join(artifacts, `screens-${screen.name}-${engine}.png`));

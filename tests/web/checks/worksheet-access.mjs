@@ -12,6 +12,7 @@ import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
 import { formReady } from '../lib/site.mjs';
 import { CountIds, fill, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
+import { resizeViewport } from '../lib/viewport.mjs';
 
 const axeSource = await readFile(
   createRequire(new URL('../package.json', import.meta.url)).resolve('axe-core/axe.min.js'),
@@ -104,15 +105,7 @@ export default async function access(ctx) {
     await page.goto(`${server.url}#print?counts=5,5,5,5,5,0,0&versions=2&number=2026`);
     await worksheetReady(page);
     for (const screen of Screens) {
-      await page.setViewport(screen.width, screen.height);
-      await page.waitFor(
-        (width, height) =>
-          innerWidth === width &&
-          innerHeight === height &&
-          new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(() => drawn(true)))),
-        screen.width,
-        screen.height,
-      );
+      await resizeViewport(page, screen.width, screen.height);
       await page.screenshot(join(artifacts, `worksheet-${screen.name}-${engine}.png`));
       const shown = await page.evaluate(layout);
       const where = `${screen.name} ${screen.width} × ${screen.height}`;

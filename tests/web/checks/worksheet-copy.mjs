@@ -9,25 +9,13 @@ import { beeps, countBeeps } from '../lib/beeps.mjs';
 import { openSite } from '../lib/site.mjs';
 import { CountIds, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { offer, paste, pasteAfterAWhile, pasteWhen, RichFormat, targets } from '../lib/xclip.mjs';
+import { giveClipboardBack, refuseClipboard } from '../lib/clipboard-refusal.mjs';
 
 const OtherText = "another program's text";
 
 // The line ends each engine gives the MIME text target (UTF8_STRING keeps the
 // text's own): WebKitGTK writes them as CR LF there.
 const MimeLineEnd = { chromium: '\n', firefox: '\n', webkit: '\r\n' };
-
-function refuseClipboard() {
-  Object.defineProperty(navigator.clipboard, 'writeText', {
-    configurable: true,
-    value: () => Promise.reject(new DOMException('The test refuses the clipboard.', 'NotAllowedError')),
-  });
-  Object.defineProperty(document, 'execCommand', { configurable: true, value: () => false });
-}
-
-function giveClipboardBack() {
-  delete navigator.clipboard.writeText;
-  delete document.execCommand;
-}
 
 const status = () => document.getElementById('SheetStatus').textContent;
 
