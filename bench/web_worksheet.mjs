@@ -25,8 +25,8 @@ const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–
 // Milliseconds per call, wall and CPU (the process's), median of the batches
 // after a warm-up of one batch's length.
 async function coreCost(modulePath) {
-  const { default: createDrillCore } = await import(pathToFileURL(modulePath).href);
-  const core = await createDrillCore();
+  const { default: createWorksheetCore } = await import(pathToFileURL(modulePath).href);
+  const core = await createWorksheetCore();
   const settings = (sheetNumber) => ({
     title: core.worksheetTexts().defaultTitle,
     counts: Counts.map(String),
@@ -177,7 +177,7 @@ async function previewCost(site) {
 }
 
 const built = resolve(buildDir);
-const modulePath = resolve(built, 'web/drill-core.mjs');
+const modulePath = resolve(built, 'web/worksheet-core.mjs');
 const questions = Counts.reduce((sum, count) => sum + count, 0);
 console.log(`Node.js ${process.version}, ${modulePath}`);
 const core = await coreCost(modulePath);

@@ -2,10 +2,11 @@
 //   site    a folder for a web server: the page, its files, the app manifest
 //           and a service worker for offline use;
 //   single  one self-contained file to double-click, everything inlined.
-// CMake gives the paths of what it built: the core module, the font subset
-// and its licence, and where each build goes. The worksheet view loads when
-// it first opens: from files of its own on the site, from an inert template
-// in the single file.
+// CMake gives the paths of what it built: the core's two modules (the
+// drill's and the worksheet's), the font's faces and their licence, and where
+// each build goes. The worksheet view, with its module and its face, loads
+// when it first opens: from files of its own on the site, from an inert
+// template in the single file.
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import { viteSingleFile } from 'vite-plugin-singlefile';
@@ -25,10 +26,14 @@ const required = (name) => {
 export default defineConfig(({ mode }) => {
   const single = mode === 'single';
   const coreModule = required('DRILL_CORE_MODULE');
+  const sheetModule = required('DRILL_SHEET_MODULE');
   const generated = required('DRILL_GENERATED_DIR');
   const assetsDir = fileURLToPath(new URL('../assets', import.meta.url));
   const source = (path) => fileURLToPath(new URL(path, import.meta.url));
   const worksheetLoader = source(single ? './src/worksheet/load-inline.js' : './src/worksheet/load-site.js');
+  // What the worksheet's own code imports, in the page's build and in the
+  // single file's build of the worksheet apart.
+  const sheetAlias = { 'worksheet-core': sheetModule, '@generated': generated };
   const licenseFiles = {
     'LICENSE.txt': fileURLToPath(new URL('../LICENSE', import.meta.url)),
     'NotoSansCJK-OFL.txt': `${generated}/NotoSansCJK-OFL.txt`,
@@ -39,7 +44,7 @@ export default defineConfig(({ mode }) => {
     base: './',
     publicDir: false,
     logLevel: 'warn',
-    resolve: { alias: { 'drill-core': coreModule, '@generated': generated, 'worksheet-loader': worksheetLoader } },
+    resolve: { alias: { 'drill-core': coreModule, '@generated': generated, 'worksheet-loader': worksheetLoader, ...sheetAlias } },
     build: {
       outDir: required('DRILL_OUT_DIR'),
       emptyOutDir: true,
@@ -48,12 +53,12 @@ export default defineConfig(({ mode }) => {
       assetsInlineLimit: single ? Number.MAX_SAFE_INTEGER : 0,
     },
     plugins: [
-      formTexts(coreModule),
+      formTexts(coreModule, sheetModule),
       favicon({ iconPath: `${assetsDir}/icon.svg`, inline: single }),
       ...(single
         ? [
             viteSingleFile({ removeViteModuleLoader: true }),
-            worksheetInline({ root: source('.'), entry: source('./src/worksheet/inline-entry.js') }),
+            worksheetInline({ root: source('.'), entry: source('./src/worksheet/inline-entry.js'), alias: sheetAlias }),
           ]
         : [appShell({ assetsDir })]),
       licenses({ files: licenseFiles, inline: single }),

@@ -1,22 +1,23 @@
 // Puts the window's fixed texts, and the worksheet's the markup needs (the
 // link to it), into the page's markup at build time, taken from the compiled
-// drill core itself, so the page shows them from its first paint and no text
-// is written twice.
+// drill core itself (the drill's module and the worksheet's), so the page
+// shows them from its first paint and no text is written twice.
 import { pathToFileURL } from 'node:url';
 
 const escapeHtml = (text) =>
   text.replace(/[&<>"']/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' })[c]);
 
-export default function formTexts(coreModulePath) {
+const load = async (path) => (await import(pathToFileURL(path).href)).default();
+
+export default function formTexts(coreModulePath, sheetModulePath) {
   return {
     name: 'drill-form-texts',
     transformIndexHtml: {
       order: 'pre',
       async handler(html) {
-        const { default: createDrillCore } = await import(pathToFileURL(coreModulePath).href);
-        const core = await createDrillCore();
+        const [core, sheetCore] = await Promise.all([load(coreModulePath), load(sheetModulePath)]);
         const texts = { ...core.formTexts() };
-        for (const [name, text] of Object.entries(core.worksheetTexts())) {
+        for (const [name, text] of Object.entries(sheetCore.worksheetTexts())) {
           if (typeof text !== 'string') continue;
           if (name in texts) throw new Error(`the core has two texts named "${name}"`);
           texts[name] = text;

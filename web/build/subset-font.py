@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""Cuts the page's font out of Debian's Noto Sans Mono CJK JP: only the
-characters the page can show (every text of the drill core's sources, and
-printable ASCII), as WOFF2, with the font's licence written beside it. The
-degree sign is made full-width, as the desktop's Japanese faces draw it, so
-that questions break into the same lines.
+"""Cuts the page's font out of Debian's Noto Sans Mono CJK JP, as two WOFF2
+faces of one family: the drill's (every character of the drill's sources,
+and printable ASCII), and the worksheet's (the characters of the worksheet's
+sources the drill's face lacks). The worksheet's face comes with its
+@font-face rule, whose unicode-range lets a browser fetch it only when a
+text needs it. The font's licence is written beside them. The degree sign is
+made full-width, as the desktop's Japanese faces draw it, so that questions
+break into the same lines.
 
-    subset-font.py OUTPUT_DIR SOURCE...
+    subset-font.py OUTPUT_DIR DRILL_SOURCE... -- WORKSHEET_SOURCE...
 """
 import re
 import sys
@@ -17,6 +20,9 @@ from fontTools.ttLib import TTCollection
 
 COLLECTION = Path("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
 FAMILY = "Noto Sans Mono CJK JP"
+PAGE_FAMILY = "Drill Gothic"
+DRILL_FACE = "drill-gothic.woff2"
+SHEET_FACE = "drill-gothic-worksheet.woff2"
 DEBIAN_COPYRIGHT = Path("/usr/share/doc/fonts-noto-cjk/copyright")
 
 
@@ -47,14 +53,13 @@ def licence_text(font):
     if not match:
         sys.exit(f"no SIL-1.1 licence text in {DEBIAN_COPYRIGHT}")
     body = "\n".join("" if line == " ." else line[1:] for line in match.group(1).splitlines())
-    return f"{FAMILY}, cut to the characters of this page.\n{font['name'].getDebugName(0)}\n\n{body}\n"
+    return (
+        f"{FAMILY}, cut to the characters of this page ({DRILL_FACE}, {SHEET_FACE}).\n"
+        f"{font['name'].getDebugName(0)}\n\n{body}\n"
+    )
 
 
-def main():
-    out_dir = Path(sys.argv[1])
-    text = "".join(Path(source).read_text(encoding="utf-8") for source in sys.argv[2:])
-    characters = {ch for ch in text if ord(ch) > 0x7E} | {chr(c) for c in range(0x20, 0x7F)}
-
+def cut_face(characters, path):
     font = font_from_collection()
     options = subset.Options()
     options.flavor = "woff2"
@@ -66,11 +71,47 @@ def main():
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(ch) for ch in characters])
     subsetter.subset(font)
-    make_full_width(font, "°")
+    if "°" in characters:
+        make_full_width(font, "°")
+    font.flavor = "woff2"
+    font.save(path)
+    return font
+
+
+def unicode_range(characters):
+    """The characters as a unicode-range: runs of consecutive code points as one range."""
+    runs = []
+    for code in sorted(ord(ch) for ch in characters):
+        if runs and runs[-1][1] == code - 1:
+            runs[-1][1] = code
+        else:
+            runs.append([code, code])
+    return ", ".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in runs)
+
+
+def characters_of(sources):
+    return {ch for source in sources for ch in Path(source).read_text(encoding="utf-8") if ord(ch) > 0x7E}
+
+
+def main():
+    out_dir = Path(sys.argv[1])
+    split = sys.argv.index("--")
+    drill = characters_of(sys.argv[2:split]) | {chr(c) for c in range(0x20, 0x7F)}
+    sheet = characters_of(sys.argv[split + 1 :]) - drill
 
     out_dir.mkdir(parents=True, exist_ok=True)
-    font.flavor = "woff2"
-    font.save(out_dir / "drill-gothic.woff2")
+    font = cut_face(drill, out_dir / DRILL_FACE)
+    cut_face(sheet, out_dir / SHEET_FACE)
+    (out_dir / "drill-gothic-worksheet.css").write_text(
+        "/* The worksheet's characters the drill's face lacks: fetched when a text needs them. */\n"
+        "@font-face {\n"
+        f'  font-family: "{PAGE_FAMILY}";\n'
+        f'  src: url("./{SHEET_FACE}") format("woff2");\n'
+        "  font-display: block;\n"
+        f"  unicode-range: {unicode_range(sheet)};\n"
+        "}\n",
+        encoding="utf-8",
+    )
     (out_dir / "NotoSansCJK-OFL.txt").write_text(licence_text(font), encoding="utf-8")
 
 

@@ -1,6 +1,7 @@
 // The single file's worksheet: its code and styles built apart from the page
-// (one module with its own copies of the little it shares with the drill,
-// and one style sheet), and put into the page inside a template, where the
+// (one module with its own copies of the little it shares with the drill and
+// with the worksheet's core inside, and one style sheet with the worksheet's
+// face of the font inside), and put into the page inside a template, where the
 // browser neither runs nor applies them until the worksheet first opens
 // (src/worksheet/load-inline.js). The Content-Security-Policy step then
 // allows each by its hash, as it does the page's own.
@@ -10,7 +11,7 @@ import { build } from 'vite';
 // keep the element from ending.
 const scriptSafe = (code) => code.replace(/<(\/script|!--)/gi, '\\x3C$1');
 
-export default function worksheetInline({ root, entry }) {
+export default function worksheetInline({ root, entry, alias }) {
   return {
     name: 'drill-worksheet-inline',
     transformIndexHtml: {
@@ -21,9 +22,11 @@ export default function worksheetInline({ root, entry }) {
           root,
           base: './',
           logLevel: 'warn',
+          resolve: { alias },
           build: {
             write: false,
             target: 'es2022',
+            assetsInlineLimit: Number.MAX_SAFE_INTEGER,
             modulePreload: false,
             cssCodeSplit: false,
             rolldownOptions: { input: entry },

@@ -2,8 +2,8 @@
 // the three buttons. Each click runs one operation of the core and puts the
 // texts it gives on the page in the window's order: mode caption, question,
 // answer. The page keeps no copy of them; the copy button copies what the
-// question box shows. The same core makes the worksheets of the page's other
-// view, which the address opens.
+// question box shows. The page's other view, the worksheet, which the
+// address opens, brings its own half of the core.
 import createDrillCore from 'drill-core';
 import { beep } from './beep.js';
 import { copyPlainText } from './clipboard.js';
@@ -42,7 +42,7 @@ command3.addEventListener('click', () => {
 // the focus starts on the mode button, as in the desktop window.
 for (const button of [command1, command2, command3]) button.disabled = false;
 command1.focus();
-followAddress(core);
+followAddress();
 
 // The site keeps its files for offline use; the single file needs nothing kept.
 if (import.meta.env.MODE === 'site' && 'serviceWorker' in navigator) {

@@ -1,15 +1,16 @@
 // The page's two views and the address that picks one: the drill, and, when
-// the fragment starts with #print, the worksheet. The worksheet's code and
-// styles load the first time it opens, so the drill never waits for them;
-// the worksheet copies and beeps through the drill's own clipboard and beep,
-// handed to it, so it carries no second copy of them.
+// the fragment starts with #print, the worksheet. The worksheet's code,
+// styles, core and face of the font load the first time it opens, so the
+// drill never waits for them; the worksheet copies and beeps through the
+// drill's own clipboard and beep, handed to it, so it carries no second copy
+// of them.
 import { loadWorksheet } from 'worksheet-loader';
 import { beep } from './beep.js';
 import { copyPlainText } from './clipboard.js';
 
 const WorksheetAddress = /^#print(?:\?|$)/;
 
-export function followAddress(core) {
+export function followAddress() {
   const drill = [document.getElementById('Form1'), document.getElementById('Links')];
   let worksheet;
   let shown = 'drill';
@@ -17,9 +18,7 @@ export function followAddress(core) {
   async function show() {
     const wanted = WorksheetAddress.test(location.hash) ? 'worksheet' : 'drill';
     if (wanted === 'worksheet') {
-      worksheet ??= loadWorksheet().then(({ createWorksheetView }) =>
-        createWorksheetView(core, { copyPlainText, beep }),
-      );
+      worksheet ??= loadWorksheet().then(({ createWorksheetView }) => createWorksheetView({ copyPlainText, beep }));
       const view = await worksheet;
       // The address may have moved on while the code loaded.
       if (!WorksheetAddress.test(location.hash)) return;

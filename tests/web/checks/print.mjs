@@ -13,6 +13,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
 import { readPdf, renderPages } from '../lib/pdf.mjs';
+import { sheetCore } from '../lib/worksheet.mjs';
 
 const A4 = { width: 595.28, height: 841.89 };
 const SizeTolerance = 1;
@@ -67,10 +68,7 @@ const fragment = ({ title, counts, order, number, versions }) =>
 
 // The core's own worksheet for the settings, as the page asks for it.
 async function coreWorksheet({ title, counts, order, number, versions }, names) {
-  const modulePath = process.env.DRILL_CORE_MODULE;
-  if (!modulePath) throw new Error('DRILL_CORE_MODULE is not set: it names the built core module');
-  const { default: createDrillCore } = await import(pathToFileURL(modulePath).href);
-  const core = await createDrillCore();
+  const core = await sheetCore();
   const sheets = core.makeWorksheet({
     title,
     counts: counts.map(String),

@@ -2,7 +2,8 @@
 // the worksheet inside, opens it straight from the disk and loads nothing
 // else; the site, visited once for the drill alone (which loads none of the
 // worksheet's files), opens it from its service worker's cache after its
-// server has gone, its code and styles among what the worker kept.
+// server has gone, its code, styles, core and face of the font among what
+// the worker kept.
 import { stat } from 'node:fs/promises';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
@@ -16,6 +17,12 @@ async function works(page, ctx, where) {
   const made = await previewMatchesCore(page, ctx.assert, where);
   const styled = await page.evaluate(() => getComputedStyle(document.querySelector('#Preview .sheet-page')).backgroundColor);
   ctx.assert.equal(styled, 'rgb(255, 255, 255)', `${where}: the worksheet's styles apply`);
+  // The font's faces: the drill's, for every character, and the worksheet's,
+  // for the characters only the worksheet shows, which the view has used.
+  const faces = await page.evaluate(() => [...document.fonts].map(({ unicodeRange, status }) => ({ unicodeRange, status })));
+  const worksheetFaces = faces.filter((face) => !/^U\+0-10FFFF$/i.test(face.unicodeRange));
+  ctx.assert.equal(worksheetFaces.length, 1, `${where}: the worksheet brings one face of the font: ${JSON.stringify(faces)}`);
+  ctx.assert.equal(worksheetFaces[0].status, 'loaded', `${where}: the worksheet's face of the font is loaded`);
   return made;
 }
 

@@ -5,10 +5,10 @@ import { pathToFileURL } from 'node:url';
 
 let core;
 
-// The compiled core the page is built from.
+// The compiled worksheet core the page is built from.
 export async function sheetCore() {
-  const path = process.env.DRILL_CORE_MODULE;
-  if (!path) throw new Error('DRILL_CORE_MODULE is not set: it names the compiled drill core');
+  const path = process.env.DRILL_SHEET_MODULE;
+  if (!path) throw new Error("DRILL_SHEET_MODULE is not set: it names the compiled core's worksheet module");
   if (!core) {
     const { default: createDrillCore } = await import(pathToFileURL(path).href);
     core = await createDrillCore();

@@ -3,6 +3,8 @@
 // copy their questions or answers. Every change of a field asks the core for
 // the worksheet again; while any field breaks a rule there is no worksheet,
 // so nothing prints or copies, and the fields keep what was typed.
+import createWorksheetCore from 'worksheet-core';
+import '@generated/drill-gothic-worksheet.css';
 import { addressOf, readAddress } from './address.js';
 import { element } from './dom.js';
 import { pageDrawer } from './preview.js';
@@ -23,9 +25,10 @@ function drawSheetNumber({ minSheetNumber, maxSheetNumber }) {
   return String(minSheetNumber + (bits % (maxSheetNumber - minSheetNumber + 1)));
 }
 
-// The core makes the sheets; copyPlainText and beep are the page's clipboard
-// and its answer to a refusal.
-export function createWorksheetView(core, { copyPlainText, beep }) {
+// The worksheet's core makes the sheets; copyPlainText and beep are the
+// page's clipboard and its answer to a refusal.
+export async function createWorksheetView({ copyPlainText, beep }) {
+  const core = await createWorksheetCore();
   const texts = core.worksheetTexts();
   const settings = buildSettingsForm(texts);
   const heading = element('h2', { id: 'WorksheetHeading', tabIndex: -1 }, texts.viewHeading);
