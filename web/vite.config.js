@@ -34,6 +34,8 @@ export default defineConfig(({ mode }) => {
   // What the worksheet's own code imports, in the page's build and in the
   // single file's build of the worksheet apart.
   const sheetAlias = { 'worksheet-core': sheetModule, '@generated': generated };
+  // The single file's worksheet texts, which its policy allows by their hashes.
+  const worksheetFiles = {};
   const licenseFiles = {
     'LICENSE.txt': fileURLToPath(new URL('../LICENSE', import.meta.url)),
     'NotoSansCJK-OFL.txt': `${generated}/NotoSansCJK-OFL.txt`,
@@ -58,11 +60,16 @@ export default defineConfig(({ mode }) => {
       ...(single
         ? [
             viteSingleFile({ removeViteModuleLoader: true }),
-            worksheetInline({ root: source('.'), entry: source('./src/worksheet/inline-entry.js'), alias: sheetAlias }),
+            worksheetInline({
+              root: source('.'),
+              entry: source('./src/worksheet/inline-entry.js'),
+              alias: sheetAlias,
+              files: worksheetFiles,
+            }),
           ]
         : [appShell({ assetsDir })]),
       licenses({ files: licenseFiles, inline: single }),
-      contentSecurityPolicy({ inline: single }),
+      contentSecurityPolicy({ inline: single, added: worksheetFiles }),
     ],
   };
 });

@@ -2,8 +2,14 @@
 // page loads only when the view first opens: worksheetTexts() and
 // makeWorksheet(settings) on the module. makeWorksheet writes each typed
 // field into the core's form, then reads the sheets (or the fields'
-// problems) back, handed over as one JSON text, whose lists of lists of
-// texts plain handed strings cannot carry.
+// problems) back, handed over as JSON texts, whose lists of lists plain
+// handed strings cannot carry.
+//
+// A class of 40 is 1,600 questions, remade at every change of a field, so
+// the sheets come over lean: each question as its number, bank entry and
+// theme, the bank's texts handed once, when the first sheet is made. The
+// texts for the word processor are made only when asked for: a sheet's
+// questionsText and answersText make them from its settings again.
 #include "JsonText.h"
 #include "Worksheet.h"
 #include "WorksheetTexts.h"
@@ -17,18 +23,49 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 // clang-format off
 EM_JS(void, ExposeWorksheetApi, (), {
     const jsonOf = (address) => JSON.parse(UTF8ToString(address));
-    Module.worksheetTexts = () => jsonOf(_drill_worksheet_texts());
-    Module.makeWorksheet = ({ title, counts, order, sheetNumber, versionCount, names }) => {
+    // Writes the typed fields into the core's form; gives whether the order is mixed.
+    const writeForm = ({ title, counts, order, sheetNumber, versionCount, names }) => {
         [title, ...counts, sheetNumber, versionCount, names].forEach((typed, field) => {
             const text = String(typed ?? "");
             const bytes = lengthBytesUTF8(text) + 1;
             stringToUTF8(text, _drill_form_field(field, bytes), bytes);
         });
-        return jsonOf(_drill_make_worksheet(order === "mixed"));
+        return order === "mixed";
+    };
+    const wordProcessorText = (settings, answers) =>
+        UTF8ToString(_drill_word_processor_text(writeForm(settings), answers));
+    let bank;
+
+    Module.worksheetTexts = () => jsonOf(_drill_worksheet_texts());
+    Module.makeWorksheet = (typed) => {
+        const settings = Object.assign({}, typed, { counts: typed.counts.slice() });
+        const made = jsonOf(_drill_make_worksheet(writeForm(settings)));
+        if (!made.ok) return made;
+        if (!bank) bank = jsonOf(_drill_worksheet_bank());
+        const sheets = {
+            ok: true,
+            versions: made.versions.map(({ mark, name, heading, questions }) => ({
+                mark,
+                name,
+                heading,
+                questions: questions.map(([number, entry, theme]) => ({
+                    number,
+                    entry,
+                    theme,
+                    question: bank.questions[entry],
+                    answer: bank.answers[entry],
+                })),
+            })),
+        };
+        return Object.defineProperties(sheets, {
+            questionsText: { enumerable: true, get: () => wordProcessorText(settings, false) },
+            answersText: { enumerable: true, get: () => wordProcessorText(settings, true) },
+        });
     };
 });
 // clang-format on
@@ -36,14 +73,19 @@ EM_JS(void, ExposeWorksheetApi, (), {
 namespace {
 
 // The worksheet's form as the page's fields hold it, written field by field
-// before each make, and the last JSON text handed back, alive until the next.
+// before each make, and the last text handed back, alive until the next.
 drill::SheetForm sheetForm;
-std::string handedJson;
+std::string handedText;
+
+const char *HandText(std::string text)
+{
+    handedText = std::move(text);
+    return handedText.c_str();
+}
 
 const char *HandJson(const JsonText &json)
 {
-    handedJson = json.Text();
-    return handedJson.c_str();
+    return HandText(json.Text());
 }
 
 const drill::QuestionBank &FilledBank()
@@ -77,23 +119,35 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
     json.EndObject().EndObject();
 }
 
+// Each question as [number, entry, theme]: its texts are the bank's entry's.
 void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
 {
     json.BeginObject().Key("ok").Bool(true).Key("versions").BeginArray();
     for (const drill::SheetVersion &version : worksheet.Versions) {
         json.BeginObject().Key("mark").String(version.Mark).Key("name").String(version.Name);
         json.Key("heading").String(version.Heading).Key("questions").BeginArray();
-        for (const drill::SheetQuestion &question : version.Questions) {
-            json.BeginObject().Key("number").String(question.Number).Key("entry").Number(question.Entry);
-            json.Key("theme").Number(question.Theme).Key("question").String(question.Question);
-            json.Key("answer").String(question.Answer).EndObject();
-        }
+        for (const drill::SheetQuestion &question : version.Questions)
+            json.BeginArray().String(question.Number).Number(question.Entry).Number(question.Theme).EndArray();
         json.EndArray().EndObject();
     }
-    json.EndArray();
-    json.Key("questionsText").String(drill::QuestionsText(worksheet));
-    json.Key("answersText").String(drill::AnswersText(worksheet));
-    json.EndObject();
+    json.EndArray().EndObject();
+}
+
+// The sheets the form's fields make, or their problems.
+std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
+{
+    // Each field was written with its terminating zero, which is no part of the text.
+    for (std::string *text :
+         {&sheetForm.Title, &sheetForm.SheetNumber, &sheetForm.VersionCount, &sheetForm.Names})
+        text->resize(std::strlen(text->c_str()));
+    for (std::string &count : sheetForm.Counts)
+        count.resize(std::strlen(count.c_str()));
+    sheetForm.Order = mixed ? drill::SheetOrder::Mixed : drill::SheetOrder::ByTheme;
+
+    auto read = drill::ReadSheetForm(sheetForm);
+    if (auto *problems = std::get_if<drill::SheetProblems>(&read))
+        return std::move(*problems);
+    return drill::MakeWorksheet(FilledBank(), std::get<drill::SheetSettings>(read));
 }
 
 // The API is there as soon as the module has started.
@@ -179,26 +233,39 @@ EMSCRIPTEN_KEEPALIVE char *drill_form_field(int field, std::size_t bytes)
 
 EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
 {
-    // Each field was written with its terminating zero, which is no part of the text.
-    for (std::string *text :
-         {&sheetForm.Title, &sheetForm.SheetNumber, &sheetForm.VersionCount, &sheetForm.Names})
-        text->resize(std::strlen(text->c_str()));
-    for (std::string &count : sheetForm.Counts)
-        count.resize(std::strlen(count.c_str()));
-    sheetForm.Order = mixed ? drill::SheetOrder::Mixed : drill::SheetOrder::ByTheme;
-
     JsonText json;
-    const auto read = drill::ReadSheetForm(sheetForm);
-    if (const auto *problems = std::get_if<drill::SheetProblems>(&read)) {
-        WriteProblems(json, *problems);
-        return HandJson(json);
-    }
-    const auto made = drill::MakeWorksheet(FilledBank(), std::get<drill::SheetSettings>(read));
+    const auto made = MakeFromForm(mixed);
     if (const auto *problems = std::get_if<drill::SheetProblems>(&made))
         WriteProblems(json, *problems);
     else
         WriteWorksheet(json, std::get<drill::Worksheet>(made));
     return HandJson(json);
+}
+
+// The bank's question and answer texts, by entry.
+EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
+{
+    const drill::QuestionBank &bank = FilledBank();
+    JsonText json;
+    json.BeginObject().Key("questions").BeginArray();
+    for (std::size_t entry = 0; entry < drill::BankEntries; ++entry)
+        json.String(bank.QuestionTexts[entry].value_or(std::string{}));
+    json.EndArray().Key("answers").BeginArray();
+    for (std::size_t entry = 0; entry < drill::BankEntries; ++entry)
+        json.String(bank.AnswerTexts[entry]);
+    json.EndArray().EndObject();
+    return HandJson(json);
+}
+
+// The questions, or the answers, of the sheets the form's fields make, as
+// the word processor takes them; none while a field breaks a rule.
+EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, bool answers)
+{
+    const auto made = MakeFromForm(mixed);
+    const auto *worksheet = std::get_if<drill::Worksheet>(&made);
+    if (!worksheet)
+        return HandText({});
+    return HandText(answers ? drill::AnswersText(*worksheet) : drill::QuestionsText(*worksheet));
 }
 
 } // extern "C"

@@ -34,6 +34,14 @@ export default async function copy(ctx) {
   });
   const made = await previewMatchesCore(page, assert, 'two named versions');
   assert.deepEqual(made, core.makeWorksheet(await page.evaluate(readFields)), 'the core makes the same worksheet again');
+  // The word processor gets the sheets the preview shows: each version under
+  // its heading, its numbered questions (or answers), versions apart by a blank line.
+  const linesOf = (field) =>
+    made.versions
+      .map((version) => `${version.heading}\n${version.questions.map((question) => `${question.number} ${question[field]}\n`).join('')}`)
+      .join('\n');
+  assert.equal(made.questionsText, linesOf('question'), "the questions' text holds the previewed questions");
+  assert.equal(made.answersText, linesOf('answer'), "the answers' text holds the previewed answers");
   await page.evaluate(countBeeps);
 
   const stop = await offer('text/html', "<b>another program's worksheet</b>");
