@@ -4,7 +4,7 @@
 
 # Everything the build, the program and the tests need on a fresh Debian 12.
 DRILL_PACKAGES=(
-    cmake ninja-build g++ pkgconf
+    cmake ninja-build g++ pkgconf ccache
     libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
     fonts-ipafont-gothic
@@ -20,7 +20,7 @@ DRILL_PACKAGES=(
 )
 
 # What building the browser edition alone needs (Node.js and npm come with the machine).
-DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
+DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build ccache emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.
 drill_install_missing() {
