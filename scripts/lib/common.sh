@@ -102,12 +102,15 @@ drill_lock() {
 # otherwise hold open after the caller has ended (CTest waits for a test's
 # streams to close); its messages go to session.log in the prefix. A server
 # left running for the prefix is ended first. drill_stop_wine ends the session.
+# Our X servers have no window manager: Wine is told so, or it waits 2 s for
+# one each time a window closes or hides.
 drill_start_wine() {
     drill_stop_wine "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     local log=$WINEPREFIX/session.log
     setsid -w wineserver -p </dev/null >"$log" 2>&1 &&
-        setsid -w wineboot -i </dev/null >>"$log" 2>&1 ||
+        setsid -w wineboot -i </dev/null >>"$log" 2>&1 &&
+        setsid -w wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$log" 2>&1 ||
         { echo "Wine's session for $WINEPREFIX did not start:" >&2; tail -n 20 "$log" >&2; return 1; }
 }
 
