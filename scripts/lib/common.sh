@@ -114,6 +114,25 @@ drill_start_wine() {
         { echo "Wine's session for $WINEPREFIX did not start:" >&2; tail -n 20 "$log" >&2; return 1; }
 }
 
+# The Windows suite's template prefix, beside $WINEPREFIX: a test's own prefix
+# is a copy of it, made in 2 s where Wine takes 10 s or more to boot a new one.
+drill_wine_prefix_template() {
+    echo "$WINEPREFIX-template"
+}
+
+# Makes the template prefix once: booted, set up, and its session ended so
+# that its registry is written to disk before anything copies it.
+drill_make_wine_prefix_template() {
+    local template
+    template=$(drill_wine_prefix_template)
+    [ -d "$template" ] && return 0
+    rm -rf "$template.partial"
+    WINEPREFIX=$template.partial drill_start_wine
+    drill_stop_wine "$template.partial"
+    WINEPREFIX=$template.partial wineserver -w
+    mv "$template.partial" "$template"
+}
+
 # Ends every Wine process of the given Wine prefixes, their wineserver with them.
 drill_stop_wine() {
     local prefix
