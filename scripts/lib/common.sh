@@ -4,7 +4,7 @@
 
 # Everything the build, the program and the tests need on a fresh Debian 12.
 DRILL_PACKAGES=(
-    cmake ninja-build g++ pkgconf
+    cmake ninja-build g++ pkgconf ccache
     libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
     fonts-ipafont-gothic
@@ -20,7 +20,7 @@ DRILL_PACKAGES=(
 )
 
 # What building the browser edition alone needs (Node.js and npm come with the machine).
-DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
+DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build ccache emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.
 drill_install_missing() {
@@ -102,13 +102,35 @@ drill_lock() {
 # otherwise hold open after the caller has ended (CTest waits for a test's
 # streams to close); its messages go to session.log in the prefix. A server
 # left running for the prefix is ended first. drill_stop_wine ends the session.
+# Our X servers have no window manager: Wine is told so, or it waits 2 s for
+# one each time a window closes or hides.
 drill_start_wine() {
     drill_stop_wine "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     local log=$WINEPREFIX/session.log
     setsid -w wineserver -p </dev/null >"$log" 2>&1 &&
-        setsid -w wineboot -i </dev/null >>"$log" 2>&1 ||
+        setsid -w wineboot -i </dev/null >>"$log" 2>&1 &&
+        setsid -w wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$log" 2>&1 ||
         { echo "Wine's session for $WINEPREFIX did not start:" >&2; tail -n 20 "$log" >&2; return 1; }
+}
+
+# The Windows suite's template prefix, beside $WINEPREFIX: a test's own prefix
+# is a copy of it, made in 2 s where Wine takes 10 s or more to boot a new one.
+drill_wine_prefix_template() {
+    echo "$WINEPREFIX-template"
+}
+
+# Makes the template prefix once: booted, set up, and its session ended so
+# that its registry is written to disk before anything copies it.
+drill_make_wine_prefix_template() {
+    local template
+    template=$(drill_wine_prefix_template)
+    [ -d "$template" ] && return 0
+    rm -rf "$template.partial"
+    WINEPREFIX=$template.partial drill_start_wine
+    drill_stop_wine "$template.partial"
+    WINEPREFIX=$template.partial wineserver -w
+    mv "$template.partial" "$template"
 }
 
 # Ends every Wine process of the given Wine prefixes, their wineserver with them.

@@ -11,16 +11,21 @@ fail() {
     exit 1
 }
 
-# Moves to a Wine prefix of this test's own beside the suite's, made on first
-# use (fresh: made anew), so that its settings reach no other test. Its Wine
-# session lasts as long as the test, not just as long as each program.
+# Moves to a Wine prefix of this test's own beside the suite's, copied on first
+# use (fresh: anew) from the suite's template, so that its settings reach no
+# other test. Its Wine session lasts as long as the test, not just as long as
+# each program.
 use_own_prefix() {
+    local template
+    template=$(drill_wine_prefix_template)
+    [ -d "$template" ] || fail "no Wine prefix template at $template: the WineSession fixture makes it"
     export WINEPREFIX="$WINEPREFIX-$1"
     drill_on_exit "drill_stop_wine $(printf %q "$WINEPREFIX")"
     if [ "${2:-}" = fresh ]; then
         drill_stop_wine "$WINEPREFIX"
         rm -rf "$WINEPREFIX"
     fi
+    [ -d "$WINEPREFIX" ] || cp -a "$template" "$WINEPREFIX"
     drill_start_wine
 }
 

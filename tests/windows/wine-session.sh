@@ -4,7 +4,9 @@
 # together with whatever the tests' own prefixes left running. Given the
 # desktop helper, the session keeps Wine's desktop up too: its process would
 # otherwise end after each test's last window, and the next test's first window
-# would start it anew, attached to that test's streams.
+# would start it anew, attached to that test's streams. The session first makes
+# the suite's prefix template, from which its own prefix and the tests' own are
+# copied.
 #   wine-session.sh start [desktop_helper.exe] | stop
 set -euo pipefail
 : "${WINEPREFIX:?set by the test preset}"
@@ -26,6 +28,8 @@ keep_desktop() {
 
 case ${1:-} in
 start)
+    drill_make_wine_prefix_template
+    [ -d "$WINEPREFIX" ] || cp -a "$(drill_wine_prefix_template)" "$WINEPREFIX"
     drill_start_wine
     if [ -n "${2:-}" ]; then keep_desktop "$2"; fi
     ;;

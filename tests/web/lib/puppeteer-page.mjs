@@ -73,12 +73,36 @@ async function connect(engine, run) {
   }
 }
 
+// The check's one connection to the run's browser, shared by its open pages:
+// Firefox holds one WebDriver session at a time, and a second connection
+// while the first is open would be refused.
+let connection = null;
+
+async function connectShared(engine, run) {
+  connection ??= { browser: connect(engine, run), pages: 0 };
+  connection.pages += 1;
+  try {
+    return await connection.browser;
+  } catch (error) {
+    connection = null;
+    throw error;
+  }
+}
+
+async function releaseShared() {
+  const held = connection;
+  if (!held || (held.pages -= 1) > 0) return;
+  connection = null;
+  const browser = await held.browser.catch(() => null);
+  await browser?.disconnect().catch(() => {});
+}
+
 // A page in a fresh context of the run's browser: storage, cache and
 // permissions of its own, in a window of its own, so that checks side by side
 // each have a page that is shown. Closing it closes the context; the browser
 // stays up for the next check.
 async function runBrowserPage(engine, run, { width, height }) {
-  const browser = await connect(engine, run);
+  const browser = await connectShared(engine, run);
   try {
     const context = await browser.createBrowserContext();
     const page = await context.newPage({ type: 'window', windowBounds: { left: 0, top: 0, width, height } });
@@ -86,11 +110,11 @@ async function runBrowserPage(engine, run, { width, height }) {
       page,
       async close() {
         await context.close().catch(() => {});
-        await browser.disconnect().catch(() => {});
+        await releaseShared();
       },
     };
   } catch (error) {
-    await browser.disconnect().catch(() => {});
+    await releaseShared();
     throw error;
   }
 }
