@@ -25,7 +25,13 @@ function models(texts) {
   const span = (className) => element('span', { className });
   return {
     page: element('article', { className: 'sheet-page version-page' }, element('h3', { className: 'sheet-heading' })),
-    nameLine: element('p', { className: 'name-line' }, texts.nameLine),
+    // The name line's words, each with the space before it, so that each
+    // can be given room to write in.
+    nameLine: element(
+      'p',
+      { className: 'name-line' },
+      ...texts.nameLine.match(/\s*\S+/gu).map((word) => element('span', {}, word)),
+    ),
     questions: element('ol', { className: 'questions' }),
     question: element(
       'li',
