@@ -3,9 +3,9 @@
 // back with poppler-utils: every page A4; each version on its own page, or two
 // when it has over 20 questions, headed as the core heads it, with the name
 // line where no name is given; its questions numbered in the core's order,
-// each number followed by its question; then the key on a page of its own,
-// each version's numbers followed by their answers; nothing of the view's
-// controls; every font embedded. The expected sheets are the core's own, made
+// each number followed by its question; then the key on pages of its own,
+// each headed by 「解答」, each version's numbers followed by their answers;
+// nothing of the view's controls; every font embedded. The expected sheets are the core's own, made
 // under Node.js from the same settings. The pages are rendered to PNG beside
 // the check's other artifacts, to be looked at. WebKit prints only if its
 // driver has WebDriver's Print Page.
@@ -31,8 +31,8 @@ const ControlTexts = [
   'copyAnswersButton',
 ];
 
-// Two sets of settings: three versions by count, of 22 questions in mixed
-// order, so two pages each, from the site; two named versions of 14 by theme,
+// Two sets of settings: twelve versions by count, of 22 questions in mixed
+// order, so two pages each and a key that runs over a page, from the site; two named versions of 14 by theme,
 // one name with markup in it, from the single file. The names are typed into
 // the page; they never go into the address.
 const Sheets = [
@@ -44,7 +44,7 @@ const Sheets = [
       counts: [4, 3, 3, 3, 3, 3, 3],
       order: 'mixed',
       number: 4821,
-      versions: 3,
+      versions: 12,
     },
     names: '',
   },
@@ -166,9 +166,11 @@ function checkPages(ctx, pdf, expected, label) {
 
   const keyPages = pdf.pages.slice(next).map((page) => page.text);
   assert.ok(keyPages.length > 0, `${label}: no page after the versions' for the key`);
-  assert.ok(
-    squeeze(keyPages[0]).startsWith(squeeze(texts.keyHeading)),
-    `${label}: the key's page begins with its heading`,
+  keyPages.forEach((text, index) =>
+    assert.ok(
+      squeeze(text).startsWith(squeeze(texts.keyHeading)),
+      `${label}: page ${index + 1} of the key begins with its heading\n${text}`,
+    ),
   );
   for (const version of versions) {
     findInOrder(

@@ -40,12 +40,27 @@ function models(texts) {
       span('question-text'),
       element('span', { className: 'answer-room' }, element('span', { className: 'answer-label' }, texts.answerLabel)),
     ),
-    keyPage: element('article', { className: 'sheet-page key-page' }, element('h3', { className: 'key-heading' }, texts.keyHeading)),
+    // The key's heading heads a table, whose head the printer repeats on
+    // every page the key runs over; each version's answers are a row.
+    keyPage: element(
+      'article',
+      { className: 'sheet-page key-page' },
+      element(
+        'table',
+        { className: 'key-table' },
+        element('thead', {}, element('tr', {}, element('th', { className: 'key-heading' }, texts.keyHeading))),
+        element('tbody', {}),
+      ),
+    ),
     keyVersion: element(
-      'section',
+      'tr',
       { className: 'key-version' },
-      element('h4', { className: 'key-version-heading' }),
-      element('ol', { className: 'key-answers' }),
+      element(
+        'td',
+        {},
+        element('h4', { className: 'key-version-heading' }),
+        element('ol', { className: 'key-answers' }),
+      ),
     ),
     keyAnswer: element('li', { className: 'key-answer' }, span('key-number'), ' ', span('key-text')),
   };
@@ -88,6 +103,7 @@ export function pageDrawer(container, texts) {
   // The version pages built so far, by place, each with its shape; and the key.
   const built = [];
   const key = model.keyPage.cloneNode(true);
+  const keyRows = key.querySelector('tbody');
 
   function versionPages(versions) {
     const pages = [];
@@ -111,7 +127,7 @@ export function pageDrawer(container, texts) {
   function fillKey(versions) {
     versions.forEach((version, place) => {
       keySections[place] ??= model.keyVersion.cloneNode(true);
-      const [heading, answers] = keySections[place].children;
+      const [heading, answers] = keySections[place].firstChild.children;
       setText(heading, version.heading);
       fillList(
         answers,
@@ -125,8 +141,8 @@ export function pageDrawer(container, texts) {
       );
     });
     const shown = keySections.slice(0, versions.length);
-    if (key.childElementCount !== shown.length + 1 || shown.some((section, index) => key.children[index + 1] !== section)) {
-      key.replaceChildren(key.firstChild, ...shown);
+    if (keyRows.childElementCount !== shown.length || shown.some((row, index) => keyRows.children[index] !== row)) {
+      keyRows.replaceChildren(...shown);
     }
   }
 
