@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
-import { formReady } from '../lib/site.mjs';
+import { formReady, serviceWorkerControls } from '../lib/site.mjs';
 
 // Block and HTML comments, and line comments (not the slashes of an address).
 const Comment = /\/\*[\s\S]*?\*\/|<!--[\s\S]*?-->|(?<!:)\/\/[^\n]*/g;
@@ -98,15 +98,7 @@ async function siteWithoutServer(ctx) {
   try {
     await page.goto(server.url);
     await formReady(page);
-    // The worker takes the page over after install, or at the latest from the next load.
-    const takeOver = () =>
-      page.waitFor(() =>
-        'serviceWorker' in navigator &&
-        Promise.race([navigator.serviceWorker.ready, new Promise((later) => setTimeout(later, 500))]).then(
-          (registration) => Boolean(registration?.active && navigator.serviceWorker.controller),
-        ),
-      );
-    controlled = await takeOver().catch(() => page.goto(server.url).then(takeOver)).catch(() => false);
+    controlled = await serviceWorkerControls(page, server.url);
   } finally {
     await server.close();
   }

@@ -7,7 +7,7 @@
 import { stat } from 'node:fs/promises';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
-import { formReady } from '../lib/site.mjs';
+import { formReady, serviceWorkerControls } from '../lib/site.mjs';
 import { previewMatchesCore, worksheetReady } from '../lib/worksheet.mjs';
 
 const Composition = '#print?counts=2,0,1,0,3,0,1&order=mixed&versions=2&number=808';
@@ -45,10 +45,7 @@ export default async function offline(ctx) {
   try {
     await page.goto(server.url);
     await formReady(page);
-    controlled = await page
-      .waitFor(() => navigator.serviceWorker?.ready.then((registration) => Boolean(registration.active && navigator.serviceWorker.controller)))
-      .catch(() => page.goto(server.url).then(() => page.waitFor(() => Boolean(navigator.serviceWorker?.controller))))
-      .catch(() => false);
+    controlled = await serviceWorkerControls(page, server.url);
     const drillLoaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
     assert.ok(
       !drillLoaded.some((name) => /worksheet/i.test(name)),

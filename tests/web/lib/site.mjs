@@ -21,6 +21,19 @@ export async function formReady(page) {
   await page.waitFor(() => !document.querySelector('#Form1 button:disabled'));
 }
 
+// Whether the site's service worker has taken over the page, opened from the
+// server at url: after its install, or at the latest from the next load.
+export async function serviceWorkerControls(page, url) {
+  const takeOver = () =>
+    page.waitFor(() =>
+      'serviceWorker' in navigator &&
+      Promise.race([navigator.serviceWorker.ready, new Promise((later) => setTimeout(later, 500))]).then(
+        (registration) => Boolean(registration?.active && navigator.serviceWorker.controller),
+      ),
+    );
+  return takeOver().catch(() => page.goto(url).then(takeOver)).catch(() => false);
+}
+
 // The form's controls as the design sees them: each rectangle relative to the
 // form and divided by the form's scale, with what a check compares.
 export function describeForm(designWidth) {
