@@ -19,28 +19,28 @@ install(FILES ${PROJECT_SOURCE_DIR}/desktop/copyright
 # The worksheet maker lives in the browser edition, where it prints: its single
 # file goes with the program, with a launcher page beside it that opens its
 # worksheet view, and a desktop entry that opens the launcher in the web
-# browser. The web preset builds the page (scripts/package-web).
-set(web_build ${PROJECT_SOURCE_DIR}/build/web)
-set(web_page ${web_build}/polygon-angle-drill.html)
-set(web_page_dir ${CMAKE_INSTALL_DATADIR}/polygon-angle-drill)
-install(CODE "
-    if(NOT EXISTS \"${web_page}\")
-        message(FATAL_ERROR \"${web_page} is not built: scripts/package-web builds it\")
-    endif()")
-install(FILES ${web_page} ${PROJECT_SOURCE_DIR}/desktop/polygon-angle-drill-print.html DESTINATION ${web_page_dir})
-# The page's font and the runtime compiled into its WebAssembly come under
-# licences of their own, which the copyright file names.
-install(FILES ${web_build}/web/generated/NotoSansCJK-OFL.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES /usr/share/doc/emscripten/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME emscripten-runtime.txt)
-# A desktop entry names the file it opens by its full path, known only as the
-# files are installed (CPack installs under its own prefix).
-set(worksheet_entry ${DRILL_APP_ID}.Worksheet.desktop)
-install(CODE "
-    set(DRILL_WORKSHEET_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${web_page_dir}/polygon-angle-drill-print.html\")
-    configure_file(\"${PROJECT_SOURCE_DIR}/desktop/${worksheet_entry}.in\"
-                   \"${CMAKE_CURRENT_BINARY_DIR}/${worksheet_entry}\" @ONLY)
-    file(INSTALL \"${CMAKE_CURRENT_BINARY_DIR}/${worksheet_entry}\"
-         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")")
+# browser.
+include(cmake/WorksheetPage.cmake)
+if(DRILL_PAGE_BUILT)
+    set(web_page_dir ${CMAKE_INSTALL_DATADIR}/polygon-angle-drill)
+    install(FILES ${DRILL_PAGE_BUILD}/polygon-angle-drill.html
+                  ${PROJECT_SOURCE_DIR}/desktop/polygon-angle-drill-print.html
+            DESTINATION ${web_page_dir})
+    # The page's font and the runtime compiled into its WebAssembly come under
+    # licences of their own, which the copyright file names.
+    install(FILES ${DRILL_PAGE_BUILD}/web/generated/NotoSansCJK-OFL.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES /usr/share/doc/emscripten/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+            RENAME emscripten-runtime.txt)
+    # A desktop entry names the file it opens by its full path, known only as
+    # the files are installed (CPack installs under its own prefix).
+    set(worksheet_entry ${DRILL_APP_ID}.Worksheet.desktop)
+    install(CODE "
+        set(DRILL_WORKSHEET_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${web_page_dir}/polygon-angle-drill-print.html\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/desktop/${worksheet_entry}.in\"
+                       \"${CMAKE_CURRENT_BINARY_DIR}/${worksheet_entry}\" @ONLY)
+        file(INSTALL \"${CMAKE_CURRENT_BINARY_DIR}/${worksheet_entry}\"
+             DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME polygon-angle-drill)
