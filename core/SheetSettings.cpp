@@ -94,6 +94,15 @@ std::vector<std::string> NamesOf(std::string_view typed)
 
 } // namespace
 
+std::string NumberAsRead(const std::string &typed)
+{
+    constexpr std::int64_t TooLong = 999'999'999'999;
+    const std::optional<std::int64_t> value = ReadWholeNumber(typed);
+    if (!value || *value >= TooLong || *value <= -TooLong)
+        return typed;
+    return std::to_string(*value);
+}
+
 std::int32_t ThemeSize(std::size_t theme)
 {
     return ModeTable.at(theme).Count;

@@ -68,6 +68,11 @@ SheetProblems CheckSheetSettings(const SheetSettings &settings);
 
 std::variant<SheetSettings, SheetProblems> ReadSheetForm(const SheetForm &form);
 
+// A typed number as the form reads it, in ASCII digits ("１６" gives "16"), so
+// that the same sheet is written one way; what was typed where it is no whole
+// number (or too long to be one a field allows).
+std::string NumberAsRead(const std::string &typed);
+
 // The number of versions the settings make: one a name, or the version count.
 std::int32_t VersionsOf(const SheetSettings &settings);
 

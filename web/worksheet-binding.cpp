@@ -3,7 +3,8 @@
 // makeWorksheet(settings) on the module. makeWorksheet writes each typed
 // field into the core's form, then reads the sheets (or the fields'
 // problems) back, handed over as JSON texts, whose lists of lists plain
-// handed strings cannot carry.
+// handed strings cannot carry, with the numeric fields as the core read them
+// (`read`), for the address.
 //
 // A class of 40 is 1,600 questions, remade at every change of a field, so
 // the sheets come over lean: each question as its number, bank entry and
@@ -49,6 +50,7 @@ EM_JS(void, ExposeWorksheetApi, (), {
         if (!bank) bank = jsonOf(_drill_worksheet_bank());
         const sheets = {
             ok: true,
+            read: made.read,
             versions: made.versions.map(({ mark, name, heading, questions }) => ({
                 mark,
                 name,
@@ -98,6 +100,7 @@ const drill::QuestionBank &FilledBank()
     return bank;
 }
 
+// The two below begin the answer's object; its caller ends it.
 void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
 {
     json.BeginObject().Key("ok").Bool(false).Key("problems").BeginObject();
@@ -116,7 +119,7 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
     field("sheetNumber", problems.SheetNumber);
     field("versionCount", problems.VersionCount);
     field("names", problems.Names);
-    json.EndObject().EndObject();
+    json.EndObject();
 }
 
 // Each question as [number, entry, theme]: its texts are the bank's entry's.
@@ -130,7 +133,19 @@ void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
             json.BeginArray().String(question.Number).Number(question.Entry).Number(question.Theme).EndArray();
         json.EndArray().EndObject();
     }
-    json.EndArray().EndObject();
+    json.EndArray();
+}
+
+// The numeric fields as the core reads them: { counts, sheetNumber, versionCount }.
+void WriteNumbersRead(JsonText &json)
+{
+    json.Key("read").BeginObject().Key("counts").BeginArray();
+    for (const std::string &count : sheetForm.Counts)
+        json.String(drill::NumberAsRead(count));
+    json.EndArray();
+    json.Key("sheetNumber").String(drill::NumberAsRead(sheetForm.SheetNumber));
+    json.Key("versionCount").String(drill::NumberAsRead(sheetForm.VersionCount));
+    json.EndObject();
 }
 
 // The sheets the form's fields make, or their problems.
@@ -239,6 +254,8 @@ EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
         WriteProblems(json, *problems);
     else
         WriteWorksheet(json, std::get<drill::Worksheet>(made));
+    WriteNumbersRead(json);
+    json.EndObject();
     return HandJson(json);
 }
 

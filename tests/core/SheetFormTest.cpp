@@ -49,6 +49,26 @@ TEST(SheetForm, WhatIsNotAWholeNumberInRangeIsRefusedWithWhatIsAllowed)
     EXPECT_EQ(std::get<drill::SheetProblems>(read).VersionCount, "1から40までの整数を入れてください。");
 }
 
+// What the address holds of a typed number: the number in ASCII digits, which
+// the form reads as it read what was typed; what is no number stays as typed.
+TEST(SheetForm, NumbersAreWrittenAsReadAndReadAgainTheSame)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"１６", "16"}, {" 5 ", "5"},  {"\u3000２\u3000", "2"}, {"007", "7"},   {"－１", "-1"},
+        {"18", "18"},   {"", ""},      {"abc", "abc"},         {"２x", "２x"}, {"99999999999999999999", "99999999999999999999"},
+    };
+    for (const auto &[typed, written] : cases) {
+        EXPECT_EQ(drill::NumberAsRead(typed), written) << typed;
+        const auto asTyped = drill::ReadSheetForm(FormOf(typed));
+        const auto asWritten = drill::ReadSheetForm(FormOf(written));
+        ASSERT_EQ(asTyped.index(), asWritten.index()) << typed;
+        if (const auto *settings = std::get_if<drill::SheetSettings>(&asTyped))
+            EXPECT_EQ(settings->Counts, std::get<drill::SheetSettings>(asWritten).Counts) << typed;
+        else
+            EXPECT_EQ(std::get<drill::SheetProblems>(asTyped).Counts, std::get<drill::SheetProblems>(asWritten).Counts);
+    }
+}
+
 TEST(SheetForm, NamesAreLinesWithBlanksDroppedAndReplaceTheVersionCount)
 {
     // The version count is not read once names are given: its own value does not matter.

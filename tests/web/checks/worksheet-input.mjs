@@ -4,7 +4,9 @@
 // allowed) the field is marked invalid and says what is allowed, in the
 // core's words; the preview holds no page; printing and copying do nothing
 // but say what to mend and go to the field; every other field keeps what it
-// held. Mended, the sheets come back and print. Full-width digits are numbers.
+// held. Mended, the sheets come back and print. Full-width digits are numbers,
+// and the address holds them in ASCII digits; an address with full-width
+// digits still opens its sheet.
 import { openSite } from '../lib/site.mjs';
 import { CountIds, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 
@@ -137,4 +139,27 @@ export default async function input(ctx) {
   await page.click('#PrintButton');
   assert.deepEqual(await page.waitFor(() => window.outputs.length && window.outputs), ['print'], 'mended, it prints');
   note('mended (full-width digits read): no problem left, the preview back, printing works');
+
+  // The address holds the numbers read, not the keystrokes.
+  const written = new URLSearchParams((await page.evaluate(() => location.hash)).slice('#print?'.length));
+  assert.equal(written.get('counts'), '1,1,3,1,1,1,1', 'the address holds the counts in ASCII digits');
+  assert.equal(written.get('versions'), '1', 'and the version count');
+  // An address written with full-width digits, as before, opens its sheet and is written anew.
+  const old = `#print?counts=${encodeURIComponent('１６')},0,0,0,0,0,${encodeURIComponent('２')}&order=theme` +
+    `&versions=${encodeURIComponent('２')}&number=${encodeURIComponent('７７')}`;
+  await page.evaluate((hash) => (location.hash = hash), old);
+  await page.waitFor(() => document.getElementById('Count1').value === '１６');
+  const reopened = await previewMatchesCore(page, assert, 'an address with full-width digits');
+  assert.deepEqual(
+    reopened.versions.map((version) => [version.mark, version.questions.length]),
+    [['77-A', 18], ['77-B', 18]],
+    'the old address gives its sheet: 2 versions of 16 and 2 questions, number 77',
+  );
+  const rewritten = new URLSearchParams((await page.evaluate(() => location.hash)).slice('#print?'.length));
+  assert.deepEqual(
+    ['counts', 'versions', 'number'].map((key) => rewritten.get(key)),
+    ['16,0,0,0,0,0,2', '2', '77'],
+    'and its address is written anew in ASCII digits',
+  );
+  note('the address holds counts=1,1,3,…; an old address with 「１６」 opens its sheet, rewritten counts=16,…');
 }

@@ -1,8 +1,10 @@
 // The worksheet's settings in the address fragment, so that a bookmark or a
 // link sent to a colleague makes the same sheets:
 //   #print?title=…&counts=2,2,2,2,2,2,2&order=theme&versions=1&number=4821
-// Every value is kept as typed, percent-encoded. The pupils' names are never
-// written here: they stay in the page.
+// The numbers are written as the core read them (full-width digits as ASCII
+// ones), the title as typed, percent-encoded; an address written with
+// full-width digits still reads. The pupils' names are never written here:
+// they stay in the page.
 const Prefix = '#print';
 
 const decode = (text) => {

@@ -41,7 +41,7 @@ export async function createWorksheetView({ copyPlainText, beep }) {
   const fit = element('div', { className: 'sheet-fit' }, pages);
   const noSheet = element('p', { className: 'preview-note', hidden: true }, texts.fixFirst);
   const preview = element('section', { id: 'Preview', tabIndex: 0, 'aria-label': texts.previewLabel }, noSheet, fit);
-  const drawPages = pageDrawer(pages, texts);
+  const drawer = pageDrawer(pages, texts);
   const root = element(
     'main',
     { id: 'Worksheet', hidden: true, 'aria-labelledby': heading.id },
@@ -71,9 +71,9 @@ export async function createWorksheetView({ copyPlainText, beep }) {
     const made = core.makeWorksheet(typed);
     worksheet = made.ok ? made : null;
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
-    drawPages(worksheet);
+    drawer.draw(worksheet);
     noSheet.hidden = Boolean(worksheet);
-    history.replaceState(history.state, '', addressOf(typed));
+    history.replaceState(history.state, '', addressOf({ ...typed, ...made.read }));
   }
 
   const say = (text) => (status.textContent = text);
@@ -124,6 +124,10 @@ export async function createWorksheetView({ copyPlainText, beep }) {
   const resized = new ResizeObserver(fitPages);
   resized.observe(preview);
   resized.observe(pages);
+  // The key is paged by its rows' heights, which the view shown and its
+  // font's faces settle.
+  new ResizeObserver(([{ contentRect }]) => contentRect.height && drawer.repage()).observe(preview);
+  document.fonts.addEventListener('loadingdone', () => drawer.repage());
 
   return {
     root,
