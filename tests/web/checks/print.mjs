@@ -5,8 +5,9 @@
 // line where no name is given; its questions numbered in the core's order,
 // each number followed by its question; then the key on pages of its own,
 // each headed by 「解答」, each version's numbers followed by their answers;
-// nothing of the view's controls; every font embedded. The expected sheets are the core's own, made
-// under Node.js from the same settings. The pages are rendered to PNG beside
+// as many pages as the preview shows; nothing of the view's controls; every
+// font embedded. The expected sheets are the core's own, made under Node.js
+// from the same settings. The pages are rendered to PNG beside
 // the check's other artifacts, to be looked at. WebKit prints only if its
 // driver has WebDriver's Print Page.
 import { join } from 'node:path';
@@ -31,10 +32,11 @@ const ControlTexts = [
   'copyAnswersButton',
 ];
 
-// Two sets of settings: twelve versions by count, of 22 questions in mixed
-// order, so two pages each and a key that runs over a page, from the site; two named versions of 14 by theme,
-// one name with markup in it, from the single file. The names are typed into
-// the page; they never go into the address.
+// Three sets of settings: twelve versions by count, of 22 questions in mixed
+// order, so two pages each and a key that runs over a page, from the site; two
+// named versions of 14 by theme, one name with markup in it, from the single
+// file; a class of 40 versions of 20, whose key runs over several pages. The
+// names are typed into the page; they never go into the address.
 const Sheets = [
   {
     label: 'versions',
@@ -59,6 +61,18 @@ const Sheets = [
       versions: 1,
     },
     names: '山田　花子\n\n佐藤 <b>一郎</b>\n',
+  },
+  {
+    label: 'class',
+    deliverable: 'site',
+    settings: {
+      title: '多角形の内角・外角',
+      counts: [3, 3, 3, 3, 3, 3, 2],
+      order: 'mixed',
+      number: 2026,
+      versions: 40,
+    },
+    names: '',
   },
 ];
 
@@ -119,13 +133,18 @@ async function openSheets(page, url, sheet) {
   }
 }
 
-// The preview is drawn once its key lists as many versions as the core made.
+// The preview is drawn once its key lists as many versions as the core made,
+// and paged once its font is in; gives its page count.
 async function previewDrawn(page, versionCount) {
   await page.waitFor(
     (count) => document.querySelectorAll('#Preview .key-page .key-version').length === count,
     versionCount,
   );
-  await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) => requestAnimationFrame(done))));
+  return page.evaluate(() =>
+    document.fonts.ready
+      .then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))))
+      .then(() => document.querySelectorAll('#Preview .sheet-page').length),
+  );
 }
 
 function checkPages(ctx, pdf, expected, label) {
@@ -201,7 +220,7 @@ export default async function (ctx) {
       const path = join(ctx.artifacts, `print-${ctx.engine}-${sheet.label}.pdf`);
       const expected = await coreWorksheet(sheet.settings, sheet.names);
       await openSheets(page, urls[sheet.deliverable], sheet);
-      await previewDrawn(page, expected.versions.length);
+      const previewPages = await previewDrawn(page, expected.versions.length);
       try {
         await page.pdf(path);
       } catch (error) {
@@ -211,7 +230,13 @@ export default async function (ctx) {
         throw error;
       }
       renderPages(path, path.replace(/\.pdf$/, ''));
-      checkPages(ctx, readPdf(path), expected, `${sheet.label} (${sheet.deliverable})`);
+      const pdf = readPdf(path);
+      checkPages(ctx, pdf, expected, `${sheet.label} (${sheet.deliverable})`);
+      ctx.assert.equal(
+        pdf.pages.length,
+        previewPages,
+        `${sheet.label}: the printer uses the ${previewPages} pages the preview shows`,
+      );
     }
   } finally {
     await server.close();

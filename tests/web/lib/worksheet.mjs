@@ -95,7 +95,7 @@ export function readPreview() {
 
 // The pages the preview must show for a worksheet the core made: each version
 // on pages of at most 20 questions, the name line on its first page where it
-// has no name, then the key.
+// has no name; then the key, each page headed, the versions in order.
 export function expectedPages(worksheet, texts) {
   const pages = [];
   for (const version of worksheet.versions) {
@@ -107,26 +107,34 @@ export function expectedPages(worksheet, texts) {
       });
     }
   }
-  pages.push({
-    key: texts.keyHeading,
-    versions: worksheet.versions.map((version) => ({
-      heading: version.heading,
-      answers: version.questions.map((question) => `${question.number} ${question.answer}`),
-    })),
-  });
-  return pages;
+  const key = worksheet.versions.map((version) => ({
+    heading: version.heading,
+    answers: version.questions.map((question) => `${question.number} ${question.answer}`),
+  }));
+  return { pages, key };
 }
 
 // Waits until the preview shows what the core makes of the fields' settings;
-// gives the worksheet.
+// gives the worksheet. The key is checked as one list of versions over its
+// pages, which the page's height breaks, each page headed.
 export async function previewMatchesCore(page, assert, where) {
   const made = (await sheetCore()).makeWorksheet(await page.evaluate(readFields));
   assert.ok(made.ok, `${where}: the core makes a worksheet of the fields: ${JSON.stringify(made.problems)}`);
-  const expected = expectedPages(made, (await sheetCore()).worksheetTexts());
+  const texts = (await sheetCore()).worksheetTexts();
+  const expected = expectedPages(made, texts);
   await page
-    .waitFor((wanted) => document.querySelectorAll('#Preview .sheet-page').length === wanted, expected.length)
+    .waitFor(
+      (wanted) => document.querySelectorAll('#Preview .key-version').length === wanted.versions &&
+        document.querySelectorAll('#Preview .version-page').length === wanted.pages,
+      { versions: expected.key.length, pages: expected.pages.length },
+    )
     .catch(() => {});
   const shown = await page.evaluate(readPreview);
-  assert.deepEqual(shown, expected, `${where}: the preview shows the core's worksheet`);
+  const keyPages = shown.filter((each) => 'key' in each);
+  assert.deepEqual(shown.slice(0, shown.length - keyPages.length), expected.pages, `${where}: the preview shows the core's sheets`);
+  assert.ok(keyPages.length > 0 && shown.slice(-keyPages.length).every((each) => 'key' in each), `${where}: the key comes last`);
+  assert.deepEqual(keyPages.map((each) => each.key), keyPages.map(() => texts.keyHeading), `${where}: every key page is headed`);
+  assert.deepEqual(keyPages.flatMap((each) => each.versions), expected.key, `${where}: the key shows the core's answers`);
+  assert.ok(keyPages.every((each) => each.versions.length > 0), `${where}: no key page is empty`);
   return made;
 }

@@ -2,8 +2,8 @@
 // heading, the line for the pupil's name where the version has none, and its
 // numbered questions, each with room for the answer, at most a page's worth
 // a page; then the key, every version's numbered answers on pages of their
-// own. The same elements are the preview on the screen, drawn smaller, and
-// what prints.
+// own, each headed, as many as the printer needs. The same elements are the
+// preview on the screen, drawn smaller, and what prints.
 //
 // A class of 40 is some 7,000 elements, redrawn at every change of a field.
 // So each kind is built once and cloned, and a page once built is kept: the
@@ -12,6 +12,9 @@
 import { element } from './dom.js';
 
 const QuestionsPerPage = 20;
+// What a key page leaves spare under its last version, in CSS pixels (1 mm),
+// against rounding between the screen's layout and the printer's.
+const KeySpare = 96 / 25.4;
 
 // Puts a text into an element that holds only text, changing its text node
 // in place when it has one.
@@ -96,14 +99,12 @@ function fillVersionPage(page, heading, questions) {
   });
 }
 
-// Gives a drawing of worksheets into a container: each call puts the
+// Gives a drawing of worksheets into a container: each draw puts the
 // worksheet's pages in place of what it held; none for no worksheet.
 export function pageDrawer(container, texts) {
   const model = models(texts);
-  // The version pages built so far, by place, each with its shape; and the key.
+  // The version pages built so far, by place, each with its shape.
   const built = [];
-  const key = model.keyPage.cloneNode(true);
-  const keyRows = key.querySelector('tbody');
 
   function versionPages(versions) {
     const pages = [];
@@ -122,12 +123,12 @@ export function pageDrawer(container, texts) {
     return pages;
   }
 
-  // Each version's answers on the key, in a section built once for its place.
-  const keySections = [];
+  // Each version's answers on the key, in a row built once for its place.
+  const keyRows = [];
   function fillKey(versions) {
     versions.forEach((version, place) => {
-      keySections[place] ??= model.keyVersion.cloneNode(true);
-      const [heading, answers] = keySections[place].firstChild.children;
+      keyRows[place] ??= model.keyVersion.cloneNode(true);
+      const [heading, answers] = keyRows[place].firstChild.children;
       setText(heading, version.heading);
       fillList(
         answers,
@@ -140,20 +141,81 @@ export function pageDrawer(container, texts) {
         },
       );
     });
-    const shown = keySections.slice(0, versions.length);
-    if (keyRows.childElementCount !== shown.length || shown.some((row, index) => keyRows.children[index] !== row)) {
-      keyRows.replaceChildren(...shown);
-    }
+    return keyRows.slice(0, versions.length);
   }
 
-  return (worksheet) => {
-    if (!worksheet) return container.replaceChildren();
-    const pages = versionPages(worksheet.versions);
-    fillKey(worksheet.versions);
-    pages.push(key);
+  // The key's pages, each headed and holding the rows `split` puts on it.
+  const keyPages = [];
+  const keyPage = (index) => (keyPages[index] ??= model.keyPage.cloneNode(true));
+  function layKey(rows, split) {
+    const pages = split.map((first, index) => {
+      const page = keyPage(index);
+      const body = page.querySelector('tbody');
+      const wanted = rows.slice(first, split[index + 1] ?? rows.length);
+      if (body.childElementCount !== wanted.length || wanted.some((row, at) => body.children[at] !== row)) {
+        body.replaceChildren(...wanted);
+      }
+      return page;
+    });
+    return pages;
+  }
+
+  // Where each key page starts, as the printer breaks it: as many whole
+  // versions a page as its height holds under the heading. The rows are
+  // measured where they stand, on the pages of the last drawing, at the
+  // page's own width, so their heights are the printed ones. Unmeasured
+  // (while the view is hidden) the key stays one page, to be paged again.
+  let keyTexts = null;
+  let keySplit = [0];
+  function splitKey(rows, versions) {
+    const texts = versions.map((version) => [version.heading, ...version.questions.map((q) => q.answer)].join('\n')).join('\f');
+    if (texts === keyTexts) return keySplit;
+    const first = keyPage(0);
+    if (!first.getClientRects().length) return [0];
+    const style = getComputedStyle(first);
+    const room =
+      parseFloat(style.minHeight) - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom) -
+      first.querySelector('thead').offsetHeight - KeySpare;
+    const split = [0];
+    let used = 0;
+    for (const [index, row] of rows.entries()) {
+      const height = row.offsetHeight;
+      if (used > 0 && used + height > room) {
+        split.push(index);
+        used = 0;
+      }
+      used += height;
+    }
+    keyTexts = texts;
+    keySplit = split;
+    return split;
+  }
+
+  function show(pages) {
     const shown = container.children;
     if (shown.length !== pages.length || pages.some((page, index) => shown[index] !== page)) {
       container.replaceChildren(...pages);
     }
+  }
+
+  let drawn = null;
+  function draw(worksheet) {
+    drawn = worksheet;
+    if (!worksheet) return container.replaceChildren();
+    const pages = versionPages(worksheet.versions);
+    const rows = fillKey(worksheet.versions);
+    // New rows go on the last page until measured; then the key is paged.
+    const placed = keySplit.filter((first) => first < rows.length);
+    show([...pages, ...layKey(rows, placed.length ? placed : [0])]);
+    show([...pages, ...layKey(rows, splitKey(rows, worksheet.versions))]);
+  }
+  return {
+    draw,
+    // Pages the key again, as the view first shows or a face of the font
+    // arrives and the rows take their final heights.
+    repage() {
+      keyTexts = null;
+      if (drawn) draw(drawn);
+    },
   };
 }
