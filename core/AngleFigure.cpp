@@ -79,10 +79,10 @@ Vec Normalised(Vec a)
     return {a.X / length, a.Y / length};
 }
 
-// The unit vector at a heading of whole degrees, anticlockwise from the x axis
-// (y upwards, as the figure is built; it is turned over into SVG's frame last).
-Vec Heading(std::int32_t degrees)
-{
+// The unit vectors at the whole degrees from 0 to 359, anticlockwise from the
+// x axis (y upwards, as the figure is built; it is turned over into SVG's
+// frame last), each component a sine from the table, or its negation.
+constexpr std::array<Vec, 360> UnitVectors = [] {
     const auto sine = [](std::int32_t d) {
         if (d <= 90)
             return DegreeSines[static_cast<std::size_t>(d)];
@@ -92,8 +92,15 @@ Vec Heading(std::int32_t degrees)
             return -DegreeSines[static_cast<std::size_t>(d - 180)];
         return -DegreeSines[static_cast<std::size_t>(360 - d)];
     };
-    const std::int32_t d = (degrees % 360 + 360) % 360;
-    return {sine((d + 90) % 360), sine(d)};
+    std::array<Vec, 360> vectors{};
+    for (std::int32_t d = 0; d < 360; ++d)
+        vectors[static_cast<std::size_t>(d)] = {sine((d + 90) % 360), sine(d)};
+    return vectors;
+}();
+
+Vec Heading(std::int32_t degrees)
+{
+    return UnitVectors[static_cast<std::size_t>((degrees % 360 + 360) % 360)];
 }
 
 // A label's box: its centre and half sizes.

@@ -11,27 +11,26 @@ using Style = FigureStyle;
 void AppendMillimetres(std::string &svg, double value)
 {
     long long hundredths = std::llround(value * 100);
-    if (hundredths < 0) {
-        svg += '-';
+    // The characters from the last, trailing zeros after the point left out.
+    char text[24];
+    char *first = text + sizeof text;
+    const bool negative = hundredths < 0;
+    if (negative)
         hundredths = -hundredths;
-    }
-    // The digits backwards from the hundredths, trailing zeros after the point left out.
-    char digits[24];
-    std::size_t count = 0;
-    const long long rest = hundredths % 100;
-    if (rest != 0) {
+    if (const long long rest = hundredths % 100; rest != 0) {
         if (rest % 10 != 0)
-            digits[count++] = static_cast<char>('0' + rest % 10);
-        digits[count++] = static_cast<char>('0' + rest / 10);
-        digits[count++] = '.';
+            *--first = static_cast<char>('0' + rest % 10);
+        *--first = static_cast<char>('0' + rest / 10);
+        *--first = '.';
     }
     long long whole = hundredths / 100;
     do {
-        digits[count++] = static_cast<char>('0' + whole % 10);
+        *--first = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
-    while (count > 0)
-        svg += digits[--count];
+    if (negative)
+        *--first = '-';
+    svg.append(first, static_cast<std::size_t>(text + sizeof text - first));
 }
 
 void AppendAttribute(std::string &svg, const char *name, double value)
