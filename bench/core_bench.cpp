@@ -1,5 +1,7 @@
-// The cost of one drill operation, as the window pays it on a click.
+// The cost of one drill operation, as the window pays it on a click; and of
+// the largest worksheet of figures, as the page pays it on a keystroke.
 #include "DrillMaker.h"
+#include "Worksheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,5 +40,21 @@ void BM_StartDrill(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartDrill);
+
+// 40 versions of ten figures of each theme: 1,200 figures, drawn and written.
+void BM_FigureSheet(benchmark::State &state)
+{
+    drill::QuestionBank bank;
+    bank.FillQuestionBank();
+    drill::SheetSettings settings;
+    settings.VersionCount = drill::SheetLimits::MaxVersions;
+    settings.FigureCounts = {10, 10, 10};
+    settings.Order = drill::SheetOrder::Mixed;
+    for (auto _ : state) {
+        settings.SheetNumber = settings.SheetNumber % drill::SheetLimits::MaxSheetNumber + 1;
+        benchmark::DoNotOptimize(drill::MakeWorksheet(bank, settings));
+    }
+}
+BENCHMARK(BM_FigureSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace

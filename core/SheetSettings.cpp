@@ -113,6 +113,9 @@ bool SheetProblems::Any() const
     for (const std::string &count : Counts)
         if (!count.empty())
             return true;
+    for (const std::string &count : FigureCounts)
+        if (!count.empty())
+            return true;
     return !Title.empty() || !Composition.empty() || !SheetNumber.empty() || !VersionCount.empty() ||
            !Names.empty();
 }
@@ -146,8 +149,16 @@ SheetProblems CheckSheetSettings(const SheetSettings &settings)
         else
             total += count;
     }
-    const bool countsInRange = std::all_of(problems.Counts.begin(), problems.Counts.end(),
-                                           [](const std::string &problem) { return problem.empty(); });
+    for (std::size_t theme = 0; theme < FigureThemeCount; ++theme) {
+        const std::int32_t count = settings.FigureCounts[theme];
+        if (count < 0 || count > Limits::MaxFigures)
+            problems.FigureCounts[theme] = WholeNumberBetween(0, Limits::MaxFigures);
+        else
+            total += count;
+    }
+    const auto fine = [](const std::string &problem) { return problem.empty(); };
+    const bool countsInRange = std::all_of(problems.Counts.begin(), problems.Counts.end(), fine) &&
+                               std::all_of(problems.FigureCounts.begin(), problems.FigureCounts.end(), fine);
     if (countsInRange && total == 0)
         problems.Composition = "問題の数がすべて0です。どれかのテーマを1問以上にしてください。";
 
@@ -187,6 +198,9 @@ std::variant<SheetSettings, SheetProblems> ReadSheetForm(const SheetForm &form)
     settings.Title = form.Title;
     for (std::size_t theme = 0; theme < ThemeCount; ++theme)
         settings.Counts[theme] = read(form.Counts[theme]);
+    for (std::size_t theme = 0; theme < FigureThemeCount; ++theme)
+        settings.FigureCounts[theme] =
+            TrimBlanks(form.FigureCounts[theme]).empty() ? 0 : read(form.FigureCounts[theme]);
     settings.Order = form.Order;
     settings.SheetNumber = read(form.SheetNumber);
     settings.Names = NamesOf(form.Names);

@@ -1,5 +1,6 @@
 // What a worksheet is made from, and the rules it must keep: for each theme
-// how many questions, their order, the sheet number and the versions. The
+// how many questions, for each figure theme how many figures, their order,
+// the sheet number and the versions. The
 // settings arrive as the teacher typed them; reading them either gives
 // settings within every rule or says, field by field, what is allowed.
 // Nothing out of range is ever clamped into range.
@@ -14,6 +15,8 @@
 namespace drill {
 
 inline constexpr std::size_t ThemeCount = 7;
+// The figure themes follow the bank's: sheet themes 7 to 9.
+inline constexpr std::size_t FigureThemeCount = 3;
 
 struct SheetLimits {
     static constexpr std::int32_t MaxTitleLength = 30; // characters
@@ -23,6 +26,7 @@ struct SheetLimits {
     static constexpr std::int32_t MaxNameLength = 30;     // characters
     static constexpr std::int32_t MinSheetNumber = 1;
     static constexpr std::int32_t MaxSheetNumber = 9999;
+    static constexpr std::int32_t MaxFigures = 10; // of each figure theme, in each version
 };
 
 // How many entries the bank holds of theme 0 to 6 (modes 1 to 7).
@@ -38,6 +42,7 @@ struct SheetSettings {
     // Used when no names are given; with names, one version a name.
     std::int32_t VersionCount = 1;
     std::vector<std::string> Names;
+    std::array<std::int32_t, FigureThemeCount> FigureCounts{};
 };
 
 // The settings as typed, one text a field. Numbers may be typed in full-width
@@ -49,13 +54,18 @@ struct SheetForm {
     std::string SheetNumber;
     std::string VersionCount;
     std::string Names;
+    // Unlike the other counts, a figure count left empty reads as 0: the
+    // addresses of sheets made before there were figures carry none, and
+    // must still make the same sheets.
+    std::array<std::string, FigureThemeCount> FigureCounts;
 };
 
 // For each field what is allowed, where what it holds is not; empty where it is fine.
 struct SheetProblems {
     std::string Title;
     std::array<std::string, ThemeCount> Counts;
-    std::string Composition; // the counts together: none at all
+    std::array<std::string, FigureThemeCount> FigureCounts;
+    std::string Composition; // the counts together, figures too: none at all
     std::string SheetNumber;
     std::string VersionCount;
     std::string Names;

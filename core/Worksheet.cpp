@@ -1,33 +1,17 @@
 #include "Worksheet.h"
 
+#include "AngleFigure.h"
 #include "DrillMaker.h"
+#include "FigureSvg.h"
+#include "SheetRandom.h"
+#include "WorksheetTexts.h"
 
 #include <algorithm>
 #include <numeric>
-#include <random>
+#include <set>
 
 namespace drill {
 namespace {
-
-// A number below `bound`, each as likely as the others: draws that would make
-// the low numbers likelier (the top, incomplete run of 2^32 mod bound values)
-// are thrown back.
-std::uint32_t DrawBelow(std::mt19937 &engine, std::uint32_t bound)
-{
-    const std::uint32_t rejected = static_cast<std::uint32_t>(0x1'0000'0000ull % bound);
-    for (;;) {
-        const auto bits = static_cast<std::uint32_t>(engine());
-        if (bits <= 0xFFFF'FFFFu - rejected)
-            return bits % bound;
-    }
-}
-
-// Fisher and Yates, from the back.
-template <typename T> void Shuffle(std::vector<T> &items, std::mt19937 &engine)
-{
-    for (std::size_t i = items.size(); i > 1; --i)
-        std::swap(items[i - 1], items[DrawBelow(engine, static_cast<std::uint32_t>(i))]);
-}
 
 // One theme's entries, dealt a shuffled deck at a time. When a deck runs out
 // in the middle of a version, the next deck keeps that version's entries back
@@ -90,15 +74,55 @@ std::string HeadingOf(const std::string &title, const SheetVersion &version)
     return heading;
 }
 
-std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion::*text)
+// A figure question of the theme, unlike every figure the sheet has drawn.
+SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
+                             std::set<std::vector<std::int32_t>> &drawn)
+{
+    AngleFigure figure = MakeAngleFigure(theme, engine);
+    while (!drawn.insert(FigureSignature(figure)).second)
+        figure = MakeAngleFigure(theme, engine);
+    return {-1,
+            static_cast<std::int32_t>(ThemeCount) + static_cast<std::int32_t>(theme),
+            {},
+            std::string(sheet::FigureQuestion),
+            std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
+            FigureSvg(figure)};
+}
+
+// The figures dealt in among the questions, both kept in their order, each
+// way of interleaving them as likely as any other.
+std::vector<SheetQuestion> DealIn(std::vector<SheetQuestion> questions, std::vector<SheetQuestion> figures,
+                                  std::mt19937 &engine)
+{
+    std::vector<SheetQuestion> dealt;
+    dealt.reserve(questions.size() + figures.size());
+    auto question = questions.begin();
+    auto figure = figures.begin();
+    while (question != questions.end() || figure != figures.end()) {
+        const auto questionsLeft = static_cast<std::uint32_t>(questions.end() - question);
+        const auto figuresLeft = static_cast<std::uint32_t>(figures.end() - figure);
+        if (DrawBelow(engine, questionsLeft + figuresLeft) < questionsLeft)
+            dealt.push_back(std::move(*question++));
+        else
+            dealt.push_back(std::move(*figure++));
+    }
+    return dealt;
+}
+
+std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion::*text,
+                          std::string_view figurePlace = {})
 {
     std::string lines;
     for (const SheetVersion &version : worksheet.Versions) {
         if (!lines.empty())
             lines += '\n';
         lines += version.Heading + '\n';
-        for (const SheetQuestion &question : version.Questions)
-            lines += question.Number + ' ' + question.*text + '\n';
+        for (const SheetQuestion &question : version.Questions) {
+            lines += question.Number + ' ' + question.*text;
+            if (!question.Figure.empty())
+                lines += figurePlace;
+            lines += '\n';
+        }
     }
     return lines;
 }
@@ -112,8 +136,13 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
 
     // The order goes into the seed too, so that mixing a sheet does not only
     // reorder the questions of the sheet by theme.
-    std::mt19937 engine{static_cast<std::uint32_t>(settings.SheetNumber) * 2u +
-                        (settings.Order == SheetOrder::Mixed ? 1u : 0u)};
+    const std::uint32_t seed = static_cast<std::uint32_t>(settings.SheetNumber) * 2u +
+                               (settings.Order == SheetOrder::Mixed ? 1u : 0u);
+    std::mt19937 engine{seed};
+    // The figures' engine: the same seed with its top bit set, which no
+    // questions' seed has.
+    std::mt19937 figureEngine{seed | 0x8000'0000u};
+    std::set<std::vector<std::int32_t>> figuresDrawn;
     std::vector<ThemeDeck> decks;
     for (std::size_t theme = 0; theme < ThemeCount; ++theme)
         decks.emplace_back(ModeTable[theme], engine);
@@ -133,11 +162,24 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
                                              static_cast<std::int32_t>(theme),
                                              {},
                                              bank.QuestionTexts[slot].value_or(std::string{}),
-                                             bank.AnswerTexts[slot]});
+                                             bank.AnswerTexts[slot],
+                                             {}});
             }
         }
-        if (settings.Order == SheetOrder::Mixed)
+        std::vector<SheetQuestion> figures;
+        for (std::size_t theme = 0; theme < FigureThemeCount; ++theme)
+            for (std::int32_t i = 0; i < settings.FigureCounts[theme]; ++i)
+                figures.push_back(
+                    FigureQuestion(static_cast<FigureTheme>(theme), figureEngine, figuresDrawn));
+        if (settings.Order == SheetOrder::Mixed) {
             Shuffle(version.Questions, engine);
+            if (!figures.empty()) {
+                Shuffle(figures, figureEngine);
+                version.Questions = DealIn(std::move(version.Questions), std::move(figures), figureEngine);
+            }
+        } else {
+            std::move(figures.begin(), figures.end(), std::back_inserter(version.Questions));
+        }
         for (std::size_t i = 0; i < version.Questions.size(); ++i)
             version.Questions[i].Number.append("(").append(std::to_string(i + 1)).append(")");
         worksheet.Versions.push_back(std::move(version));
@@ -153,6 +195,11 @@ std::string QuestionsText(const Worksheet &worksheet)
 std::string AnswersText(const Worksheet &worksheet)
 {
     return NumberedLines(worksheet, &SheetQuestion::Answer);
+}
+
+std::string QuestionsTextMarkingFigures(const Worksheet &worksheet)
+{
+    return NumberedLines(worksheet, &SheetQuestion::Question, sheet::FigurePlace);
 }
 
 } // namespace drill

@@ -9,6 +9,12 @@
 // replacement: versions share a question only when together they ask for more
 // of a theme than the bank holds, and then every entry is used as evenly as
 // can be. Within a version no question comes twice.
+//
+// Figure questions follow a version's questions, theme by theme, or are dealt
+// in among them when the order is mixed. They are drawn from an engine of
+// their own, so that they take no number from the questions' draw: with no
+// figures asked, a sheet is what it was before there were figures. No two
+// figures of a sheet, over all its versions, are alike.
 #pragma once
 
 #include "QuestionBank.h"
@@ -22,11 +28,12 @@
 namespace drill {
 
 struct SheetQuestion {
-    std::int32_t Entry; // the bank's index
-    std::int32_t Theme; // 0 to 6
+    std::int32_t Entry; // the bank's index; −1 for a figure
+    std::int32_t Theme; // 0 to 6, the bank's; 7 to 9, the figure themes
     std::string Number; // "(1)"
     std::string Question;
     std::string Answer;
+    std::string Figure; // its SVG; empty for a question in words
 };
 
 struct SheetVersion {
@@ -47,5 +54,9 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
 // numbered line a question (or answer), versions apart by a blank line.
 std::string QuestionsText(const Worksheet &worksheet);
 std::string AnswersText(const Worksheet &worksheet);
+
+// The questions' text with 「（図）」 after each figure question, for where
+// the figures cannot go with it.
+std::string QuestionsTextMarkingFigures(const Worksheet &worksheet);
 
 } // namespace drill

@@ -19,6 +19,19 @@ inline constexpr std::array<std::string_view, 7> ThemeNames{
     "内角と外角の比から正何角形か",
 };
 
+// The figure themes, sheet themes 7 to 9: every interior angle shown, every
+// exterior angle shown, some of each.
+inline constexpr std::array<std::string_view, 3> FigureThemeNames{
+    "図の角：内角",
+    "図の角：外角",
+    "図の角：内角と外角",
+};
+// Every figure asks the same, and is answered "∠x = 115°".
+inline constexpr std::string_view FigureQuestion = "次の図で、∠xの大きさを求めなさい。";
+inline constexpr std::string_view FigureAnswerLead = "∠x = ";
+// Where a figure stands, in a text that cannot hold it.
+inline constexpr std::string_view FigurePlace = "（図）";
+
 inline constexpr std::string_view DefaultTitle = "多角形の内角・外角";
 // Where no pupil's name is printed, the line the pupil fills in.
 inline constexpr std::string_view NameLine = "　年　組　番　名前";

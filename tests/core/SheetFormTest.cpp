@@ -87,4 +87,31 @@ TEST(SheetForm, NamesAreLinesWithBlanksDroppedAndReplaceTheVersionCount)
     EXPECT_EQ(std::get<drill::SheetProblems>(tooMany).Names, "名前は40人までにしてください（今は41人）。");
 }
 
+// A figure count reads as the other counts do, but left empty it is 0: the
+// addresses of sheets made before there were figures carry none.
+TEST(SheetForm, FigureCountsReadAsNumbersFromZeroToTenAndEmptyAsZero)
+{
+    const std::vector<std::pair<std::string, std::int32_t>> accepted{
+        {"", 0}, {"\u3000", 0}, {"0", 0}, {"１０", 10}, {" 3 ", 3},
+    };
+    for (const auto &[typed, expected] : accepted) {
+        drill::SheetForm form = FormOf("0");
+        form.FigureCounts[2] = typed;
+        const auto read = drill::ReadSheetForm(form);
+        ASSERT_TRUE(std::holds_alternative<drill::SheetSettings>(read)) << typed;
+        EXPECT_EQ(std::get<drill::SheetSettings>(read).FigureCounts,
+                  (std::array<std::int32_t, drill::FigureThemeCount>{0, 0, expected}))
+            << typed;
+    }
+    for (const std::string typed : {"11", "-1", "abc", "2.5"}) {
+        drill::SheetForm form = FormOf("0");
+        form.FigureCounts[1] = typed;
+        const auto read = drill::ReadSheetForm(form);
+        ASSERT_TRUE(std::holds_alternative<drill::SheetProblems>(read)) << typed;
+        const drill::SheetProblems &problems = std::get<drill::SheetProblems>(read);
+        EXPECT_EQ(problems.FigureCounts[1], "0から10までの整数を入れてください。") << typed;
+        EXPECT_TRUE(problems.FigureCounts[0].empty() && problems.FigureCounts[2].empty());
+    }
+}
+
 } // namespace

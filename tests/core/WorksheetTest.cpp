@@ -5,6 +5,7 @@
 // number gives the same sheets natively, in WebAssembly and under Wine.
 #include "Worksheet.h"
 #include "DrillMaker.h"
+#include "Fnv1a.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,36 @@ INSTANTIATE_TEST_SUITE_P(
                 {31, 56}, {19, 53}, {51, 22}, {23, 57}, {54, 32}, {17, 61}, {65, 18}, {30, 55},
                 {31, 58}, {62, 16}, {59, 27}, {26, 60}, {20, 50}, {28, 64}}}),
     [](const testing::TestParamInfo<Golden> &row) { return std::string(row.param.name); });
+
+// Whole sheets, pinned by a hash of their word-processor texts: large
+// compositions, where a change to any draw (an extra number taken from the
+// engine, a theme dealt in another order) moves some question.
+struct GoldenText {
+    const char *name;
+    SheetSettings settings;
+    std::uint64_t hash;
+};
+
+class WorksheetGoldenText : public testing::TestWithParam<GoldenText> {};
+
+TEST_P(WorksheetGoldenText, GivesThePinnedTexts)
+{
+    const drill::Worksheet sheet = Make(GetParam().settings);
+    EXPECT_EQ(Fnv1a64(drill::QuestionsText(sheet) + drill::AnswersText(sheet)), GetParam().hash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pinned, WorksheetGoldenText,
+    testing::Values(GoldenText{"FortyVersionsOfEveryThemeMixed",
+                               {"題", {6, 6, 6, 6, 6, 5, 5}, SheetOrder::Mixed, 4821, 40, {}},
+                               0x7664c24ade17d227ull},
+                    GoldenText{"EveryEntryByThemeForNamedPupils",
+                               {"多角形", Full, SheetOrder::ByTheme, 1234, 1, {"山田 花子", "佐藤", "鈴木"}},
+                               0x718fd8adedc84ae8ull},
+                    GoldenText{"LastSheetNumberMixed",
+                               {"", {1, 2, 3, 4, 5, 6, 7}, SheetOrder::Mixed, 9999, 7, {}},
+                               0x167ffb420e08282cull}),
+    [](const testing::TestParamInfo<GoldenText> &row) { return std::string(row.param.name); });
 
 TEST(WorksheetRefusals, OutOfRangeSettingsAreRefusedFieldByField)
 {
