@@ -197,6 +197,21 @@ std::string AnswersText(const Worksheet &worksheet)
     return NumberedLines(worksheet, &SheetQuestion::Answer);
 }
 
+std::vector<std::int32_t> PageStarts(const SheetVersion &version)
+{
+    std::vector<std::int32_t> starts{0};
+    std::int32_t rows = 0;
+    for (std::size_t i = 0; i < version.Questions.size(); ++i) {
+        const std::int32_t room = version.Questions[i].Figure.empty() ? 1 : SheetPaging::FigureRows;
+        if (rows + room > SheetPaging::PageRows) {
+            starts.push_back(static_cast<std::int32_t>(i));
+            rows = 0;
+        }
+        rows += room;
+    }
+    return starts;
+}
+
 std::string QuestionsTextMarkingFigures(const Worksheet &worksheet)
 {
     return NumberedLines(worksheet, &SheetQuestion::Question, sheet::FigurePlace);

@@ -55,6 +55,15 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
 std::string QuestionsText(const Worksheet &worksheet);
 std::string AnswersText(const Worksheet &worksheet);
 
+// Where each of a version's printed pages begins, as question indexes from 0:
+// a page has room for PageRows questions in words, and a figure question,
+// its figure beside its text, takes the room of FigureRows.
+struct SheetPaging {
+    static constexpr std::int32_t PageRows = 20;
+    static constexpr std::int32_t FigureRows = 4;
+};
+std::vector<std::int32_t> PageStarts(const SheetVersion &version);
+
 // The questions' text with 「（図）」 after each figure question, for where
 // the figures cannot go with it.
 std::string QuestionsTextMarkingFigures(const Worksheet &worksheet);

@@ -38,6 +38,8 @@ inline constexpr std::string_view NameLine = "　年　組　番　名前";
 inline constexpr std::string_view NameLabel = "名前";
 inline constexpr std::string_view AnswerLabel = "答え";
 inline constexpr std::string_view KeyHeading = "解答";
+// After the heading of a version's second page and on.
+inline constexpr std::string_view ContinuedMark = "（つづき）";
 
 // The worksheet view.
 inline constexpr std::string_view OpenLink = "プリントを作る";
@@ -59,6 +61,9 @@ inline constexpr std::string_view PreviewLabel = "印刷の見本";
 inline constexpr std::string_view QuestionsCopied =
     "問題をコピーしました。ワープロソフトに貼り付けられます。";
 inline constexpr std::string_view AnswersCopied = "解答をコピーしました。ワープロソフトに貼り付けられます。";
+// Where the browser copies text alone, the figures stay out of the copy.
+inline constexpr std::string_view QuestionsCopiedWithoutFigures =
+    "問題を文字だけでコピーしました。図は印刷でお使いください。";
 inline constexpr std::string_view CopyRefused = "コピーできませんでした。もう一度押してください。";
 inline constexpr std::string_view FixFirst = "赤く示した欄を直すと、印刷やコピーができます。";
 

@@ -341,4 +341,30 @@ TEST(WorksheetRefusals, ACountOutsideItsThemeNamesItsOwnRange)
     }
 }
 
+// A version's pages: twenty questions in words a page, a figure question the
+// room of four; a question never split from its figure.
+TEST(WorksheetPaging, PagesBreakWhereTheNextQuestionNoLongerFits)
+{
+    struct Case {
+        const char *layout; // 'q' a question in words, 'f' a figure question
+        std::vector<std::int32_t> starts;
+    };
+    const Case cases[] = {
+        {"q", {0}},
+        {"qqqqqqqqqqqqqqqqqqqq", {0}},
+        {"qqqqqqqqqqqqqqqqqqqqqq", {0, 20}},
+        {"fffff", {0}},
+        {"ffffff", {0, 5}},
+        {"qqqqqqqqqqqqqqqqqf", {0, 17}},
+        {"qqqqqqqqqqqqqqqqfq", {0, 17}},
+        {"ffffqqqqqffff", {0, 8}},
+    };
+    for (const Case &c : cases) {
+        drill::SheetVersion version;
+        for (const char *kind = c.layout; *kind; ++kind)
+            version.Questions.push_back({-1, 0, {}, {}, {}, *kind == 'f' ? "<svg/>" : ""});
+        EXPECT_EQ(drill::PageStarts(version), c.starts) << c.layout;
+    }
+}
+
 } // namespace
