@@ -101,7 +101,6 @@ class Writer:
                     "--nologo",
                     "--nodefault",
                     "--nolockcheck",
-                    "--nofirststartwizard",
                     "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile),
                     "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe,
                 ],
@@ -182,6 +181,16 @@ class Writer:
         except Exception:
             return ""
 
+    def close(self):
+        try:
+            if self.document is not None:
+                self.document.setModified(False)
+                self.document.close(True)
+            if self.desktop is not None:
+                self.desktop.terminate()
+        except Exception:
+            pass  # the bridge goes down with soffice: expected
+
     def stop(self, politely):
         """Ends soffice and removes the profile. Politely (closing the document,
         then terminating) when soffice answers; at once when it may be stuck,
@@ -189,14 +198,10 @@ class Writer:
         with self.lock:
             self.stopped = True
         if politely:
-            try:
-                if self.document is not None:
-                    self.document.setModified(False)
-                    self.document.close(True)
-                if self.desktop is not None:
-                    self.desktop.terminate()
-            except Exception:
-                pass  # the bridge goes down with soffice: expected
+            # Given 20 s: soffice that answered a moment ago may hang now.
+            closing = threading.Thread(target=self.close, daemon=True)
+            closing.start()
+            closing.join(20)
         if self.process is not None:
             # soffice.bin may outlive the program that started it: the whole
             # group has to be gone.
