@@ -55,11 +55,13 @@ void AppendBase64(std::string &html, std::string_view bytes)
     }
 }
 
-// The figure's printed size in CSS pixels (96 to the inch), which word
-// processors read as its size on the page.
-std::string PixelsOf(double millimetres)
+// The figure's printed size, as a style: LibreOffice Writer reads an SVG's
+// size from its image's style (width and height attributes in mm it reads as
+// pixels, and the SVG's own size not at all).
+std::string SizeOf(double width, double height)
 {
-    return std::to_string(static_cast<long>(millimetres * 96 / 25.4 + 0.5));
+    return "width:" + std::to_string(static_cast<int>(width)) + "mm;height:" +
+           std::to_string(static_cast<int>(height)) + "mm";
 }
 
 } // namespace
@@ -79,8 +81,7 @@ std::string QuestionsHtml(const Worksheet &worksheet)
             if (!question.Figure.empty()) {
                 html += "<br><img src=\"data:image/svg+xml;base64,";
                 AppendBase64(html, question.Figure);
-                html += "\" width=\"" + PixelsOf(FigureStyle::Width) + "\" height=\"" +
-                        PixelsOf(FigureStyle::Height) + "\" alt=\"";
+                html += "\" style=\"" + SizeOf(FigureStyle::Width, FigureStyle::Height) + "\" alt=\"";
                 AppendEscaped(html, sheet::FigurePlace);
                 html += "\">";
             }

@@ -8,10 +8,12 @@
 //
 // A class of 40 is 1,600 questions, remade at every change of a field, so
 // the sheets come over lean: each question as its number, bank entry and
-// theme, the bank's texts handed once, when the first sheet is made. The
-// texts for the word processor are made only when asked for: a sheet's
-// questionsText and answersText make them from its settings again.
+// theme (a figure question with its answer and figure), the bank's texts
+// handed once, when the first sheet is made. The texts for the word
+// processor are made only when asked for: a sheet's questionsText,
+// answersText and questionsHtml make them from its settings again.
 #include "JsonText.h"
+#include "QuestionsHtml.h"
 #include "Worksheet.h"
 #include "WorksheetTexts.h"
 
@@ -27,11 +29,13 @@
 #include <variant>
 
 // clang-format off
-EM_JS(void, ExposeWorksheetApi, (), {
+EM_JS(void, ExposeWorksheetApi, (int countFields), {
     const jsonOf = (address) => JSON.parse(UTF8ToString(address));
-    // Writes the typed fields into the core's form; gives whether the order is mixed.
+    // Writes the typed fields into the core's form; gives whether the order is
+    // mixed. Counts not given are empty: figure counts left empty are none.
     const writeForm = ({ title, counts, order, sheetNumber, versionCount, names }) => {
-        [title, ...counts, sheetNumber, versionCount, names].forEach((typed, field) => {
+        const allCounts = Array.from({ length: countFields }, (_, field) => counts[field]);
+        [title, ...allCounts, sheetNumber, versionCount, names].forEach((typed, field) => {
             const text = String(typed ?? "");
             const bytes = lengthBytesUTF8(text) + 1;
             stringToUTF8(text, _drill_form_field(field, bytes), bytes);
@@ -40,6 +44,7 @@ EM_JS(void, ExposeWorksheetApi, (), {
     };
     const wordProcessorText = (settings, answers) =>
         UTF8ToString(_drill_word_processor_text(writeForm(settings), answers));
+    const wordProcessorHtml = (settings) => UTF8ToString(_drill_word_processor_html(writeForm(settings)));
     let bank;
 
     Module.worksheetTexts = () => jsonOf(_drill_worksheet_texts());
@@ -51,22 +56,21 @@ EM_JS(void, ExposeWorksheetApi, (), {
         const sheets = {
             ok: true,
             read: made.read,
-            versions: made.versions.map(({ mark, name, heading, questions }) => ({
+            versions: made.versions.map(({ mark, name, heading, pageStarts, questions }) => ({
                 mark,
                 name,
                 heading,
-                questions: questions.map(([number, entry, theme]) => ({
-                    number,
-                    entry,
-                    theme,
-                    question: bank.questions[entry],
-                    answer: bank.answers[entry],
-                })),
+                pageStarts,
+                questions: questions.map(([number, entry, theme, answer, figure]) =>
+                    figure === undefined
+                        ? { number, entry, theme, question: bank.questions[entry], answer: bank.answers[entry], figure: "" }
+                        : { number, entry, theme, question: bank.figureQuestion, answer, figure }),
             })),
         };
         return Object.defineProperties(sheets, {
             questionsText: { enumerable: true, get: () => wordProcessorText(settings, false) },
             answersText: { enumerable: true, get: () => wordProcessorText(settings, true) },
+            questionsHtml: { enumerable: true, get: () => wordProcessorHtml(settings) },
         });
     };
 });
@@ -109,9 +113,15 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
             json.Key(name).String(problem);
     };
     field("title", problems.Title);
-    if (std::any_of(problems.Counts.begin(), problems.Counts.end(), [](auto &p) { return !p.empty(); })) {
+    const auto any = [](const auto &texts) {
+        return std::any_of(texts.begin(), texts.end(), [](const std::string &text) { return !text.empty(); });
+    };
+    // The counts' problems in the order of the fields: the bank's themes, then the figures'.
+    if (any(problems.Counts) || any(problems.FigureCounts)) {
         json.Key("counts").BeginArray();
         for (const std::string &problem : problems.Counts)
+            json.String(problem);
+        for (const std::string &problem : problems.FigureCounts)
             json.String(problem);
         json.EndArray();
     }
@@ -122,15 +132,24 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
     json.EndObject();
 }
 
-// Each question as [number, entry, theme]: its texts are the bank's entry's.
+// Each question in words as [number, entry, theme]: its texts are the bank's
+// entry's; each figure question as [number, -1, theme, answer, figure], its
+// figure an SVG text. Each version with where its pages begin.
 void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
 {
     json.BeginObject().Key("ok").Bool(true).Key("versions").BeginArray();
     for (const drill::SheetVersion &version : worksheet.Versions) {
         json.BeginObject().Key("mark").String(version.Mark).Key("name").String(version.Name);
-        json.Key("heading").String(version.Heading).Key("questions").BeginArray();
-        for (const drill::SheetQuestion &question : version.Questions)
-            json.BeginArray().String(question.Number).Number(question.Entry).Number(question.Theme).EndArray();
+        json.Key("heading").String(version.Heading).Key("pageStarts").BeginArray();
+        for (const std::int32_t start : drill::PageStarts(version))
+            json.Number(start);
+        json.EndArray().Key("questions").BeginArray();
+        for (const drill::SheetQuestion &question : version.Questions) {
+            json.BeginArray().String(question.Number).Number(question.Entry).Number(question.Theme);
+            if (!question.Figure.empty())
+                json.String(question.Answer).String(question.Figure);
+            json.EndArray();
+        }
         json.EndArray().EndObject();
     }
     json.EndArray();
@@ -141,6 +160,8 @@ void WriteNumbersRead(JsonText &json)
 {
     json.Key("read").BeginObject().Key("counts").BeginArray();
     for (const std::string &count : sheetForm.Counts)
+        json.String(drill::NumberAsRead(count));
+    for (const std::string &count : sheetForm.FigureCounts)
         json.String(drill::NumberAsRead(count));
     json.EndArray();
     json.Key("sheetNumber").String(drill::NumberAsRead(sheetForm.SheetNumber));
@@ -157,6 +178,8 @@ std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
         text->resize(std::strlen(text->c_str()));
     for (std::string &count : sheetForm.Counts)
         count.resize(std::strlen(count.c_str()));
+    for (std::string &count : sheetForm.FigureCounts)
+        count.resize(std::strlen(count.c_str()));
     sheetForm.Order = mixed ? drill::SheetOrder::Mixed : drill::SheetOrder::ByTheme;
 
     auto read = drill::ReadSheetForm(sheetForm);
@@ -167,7 +190,7 @@ std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
 
 // The API is there as soon as the module has started.
 const struct WorksheetApi {
-    WorksheetApi() { ExposeWorksheetApi(); }
+    WorksheetApi() { ExposeWorksheetApi(static_cast<int>(drill::ThemeCount + drill::FigureThemeCount)); }
 } worksheetApi;
 
 } // namespace
@@ -206,13 +229,19 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_texts()
         {"answerLabel", sheet::AnswerLabel},
         {"questionsCopied", sheet::QuestionsCopied},
         {"answersCopied", sheet::AnswersCopied},
+        {"questionsCopiedWithoutFigures", sheet::QuestionsCopiedWithoutFigures},
         {"copyRefused", sheet::CopyRefused},
+        {"continuedMark", sheet::ContinuedMark},
+        {"figurePlace", sheet::FigurePlace},
         {"fixFirst", sheet::FixFirst},
     };
     for (const auto &[name, text] : texts)
         json.Key(name).String(text);
     json.Key("themeNames").BeginArray();
     for (const std::string_view name : sheet::ThemeNames)
+        json.String(name);
+    json.EndArray().Key("figureThemeNames").BeginArray();
+    for (const std::string_view name : sheet::FigureThemeNames)
         json.String(name);
     json.EndArray().Key("themeSizes").BeginArray();
     for (std::size_t theme = 0; theme < drill::ThemeCount; ++theme)
@@ -223,24 +252,28 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_texts()
     json.Key("maxNames").Number(Limits::MaxNames).Key("maxNameLength").Number(Limits::MaxNameLength);
     json.Key("minSheetNumber").Number(Limits::MinSheetNumber);
     json.Key("maxSheetNumber").Number(Limits::MaxSheetNumber);
+    json.Key("maxFigures").Number(Limits::MaxFigures);
     json.EndObject().EndObject();
     return HandJson(json);
 }
 
 // Room for one typed field of the worksheet's form, in the order title, the
-// seven counts, sheet number, version count, names; the page writes the text
-// (with its terminating zero) there.
+// seven counts, the three figure counts, sheet number, version count, names;
+// the page writes the text (with its terminating zero) there.
 EMSCRIPTEN_KEEPALIVE char *drill_form_field(int field, std::size_t bytes)
 {
+    constexpr std::size_t Counts = drill::ThemeCount + drill::FigureThemeCount;
     const auto index = static_cast<std::size_t>(field);
     std::string *text = &sheetForm.Names;
     if (index == 0)
         text = &sheetForm.Title;
     else if (index <= drill::ThemeCount)
         text = &sheetForm.Counts[index - 1];
-    else if (index == drill::ThemeCount + 1)
+    else if (index <= Counts)
+        text = &sheetForm.FigureCounts[index - 1 - drill::ThemeCount];
+    else if (index == Counts + 1)
         text = &sheetForm.SheetNumber;
-    else if (index == drill::ThemeCount + 2)
+    else if (index == Counts + 2)
         text = &sheetForm.VersionCount;
     text->assign(bytes, '\0');
     return text->data();
@@ -259,7 +292,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
     return HandJson(json);
 }
 
-// The bank's question and answer texts, by entry.
+// The bank's question and answer texts, by entry, and the figures' question.
 EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
 {
     const drill::QuestionBank &bank = FilledBank();
@@ -270,7 +303,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
     json.EndArray().Key("answers").BeginArray();
     for (std::size_t entry = 0; entry < drill::BankEntries; ++entry)
         json.String(bank.AnswerTexts[entry]);
-    json.EndArray().EndObject();
+    json.EndArray().Key("figureQuestion").String(drill::sheet::FigureQuestion).EndObject();
     return HandJson(json);
 }
 
@@ -282,7 +315,16 @@ EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, bool answ
     const auto *worksheet = std::get_if<drill::Worksheet>(&made);
     if (!worksheet)
         return HandText({});
-    return HandText(answers ? drill::AnswersText(*worksheet) : drill::QuestionsText(*worksheet));
+    return HandText(answers ? drill::AnswersText(*worksheet) : drill::QuestionsTextMarkingFigures(*worksheet));
+}
+
+// The questions as HTML, each figure an image at its place, for a word
+// processor that takes it; none while a field breaks a rule.
+EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_html(bool mixed)
+{
+    const auto made = MakeFromForm(mixed);
+    const auto *worksheet = std::get_if<drill::Worksheet>(&made);
+    return HandText(worksheet ? drill::QuestionsHtml(*worksheet) : std::string{});
 }
 
 } // extern "C"

@@ -69,7 +69,7 @@ TEST(QuestionsHtml, HoldsEveryQuestionWithItsFigureAsAnImageOfItsSvg)
         }
     ASSERT_EQ(figures.size(), 8u);
     const std::regex image{
-        "<img src=\"data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)\" width=\"227\" height=\"170\""};
+        "<img src=\"data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)\" style=\"width:60mm;height:45mm\""};
     std::vector<std::string> imaged;
     for (auto it = std::sregex_iterator(html.begin(), html.end(), image); it != std::sregex_iterator(); ++it)
         imaged.push_back(FromBase64((*it)[1]));

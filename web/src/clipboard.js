@@ -16,13 +16,35 @@ export function copyPlainText(text) {
   );
 }
 
+// Puts a text on the clipboard with an HTML form of it beside, for a word
+// processor that takes HTML. Resolves to 'html' where both went on, 'text'
+// where the browser took the text alone, false where it took nothing.
+export function copyTextAndHtml(text, html) {
+  // As for the text alone: nothing awaited before the write.
+  let written;
+  try {
+    const item = new ClipboardItem({
+      'text/plain': new Blob([text], { type: 'text/plain' }),
+      'text/html': new Blob([html], { type: 'text/html' }),
+    });
+    written = navigator.clipboard.write([item]);
+  } catch {
+    written = undefined;
+  }
+  const byCommand = () => (copyByCommand(text, html) ? 'html' : copyPlainText(text).then((made) => made && 'text'));
+  if (!written) return Promise.resolve(byCommand());
+  return written.then(() => 'html', byCommand);
+}
+
 // The older way, where the asynchronous API is missing (a page served over
 // plain http is not a secure context) or refused.
-function copyByCommand(text) {
+function copyByCommand(text, html) {
   // Without this handler the command would copy the page's selection, HTML
-  // included; with it the clipboard gets the text as plain text only.
+  // included; with it the clipboard gets the text as plain text, and the
+  // HTML given, if any.
   const putPlainText = (event) => {
     event.clipboardData.setData('text/plain', text);
+    if (html) event.clipboardData.setData('text/html', html);
     event.preventDefault();
   };
   document.addEventListener('copy', putPlainText);

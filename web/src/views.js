@@ -6,7 +6,7 @@
 // of them.
 import { loadWorksheet } from 'worksheet-loader';
 import { beep } from './beep.js';
-import { copyPlainText } from './clipboard.js';
+import { copyPlainText, copyTextAndHtml } from './clipboard.js';
 
 const WorksheetAddress = /^#print(?:\?|$)/;
 
@@ -18,7 +18,7 @@ export function followAddress() {
   async function show() {
     const wanted = WorksheetAddress.test(location.hash) ? 'worksheet' : 'drill';
     if (wanted === 'worksheet') {
-      worksheet ??= loadWorksheet().then(({ createWorksheetView }) => createWorksheetView({ copyPlainText, beep }));
+      worksheet ??= loadWorksheet().then(({ createWorksheetView }) => createWorksheetView({ copyPlainText, copyTextAndHtml, beep }));
       const view = await worksheet;
       // The address may have moved on while the code loaded.
       if (!WorksheetAddress.test(location.hash)) return;

@@ -1,9 +1,11 @@
 // The worksheet on paper. The worksheet view is printed to PDF as its print
 // button would print it (the print style sheet, A4 portrait) and the PDF read
-// back with poppler-utils: every page A4; each version on its own page, or two
-// when it has over 20 questions, headed as the core heads it, with the name
-// line where no name is given; its questions numbered in the core's order,
-// each number followed by its question; then the key on pages of its own,
+// back with poppler-utils: every page A4; each version on its own pages, as
+// the core breaks them (a page holds 20 questions in words, a figure question
+// the room of four), headed as the core heads it, the later ones as continued,
+// with the name line where no name is given; its questions numbered in the
+// core's order, each number followed by its question, each figure drawn as
+// vectors with its labels; then the key on pages of its own,
 // each headed by 「解答」, each version's numbers followed by their answers;
 // as many pages as the preview shows; nothing of the view's controls; every
 // font embedded. The expected sheets are the core's own, made under Node.js
@@ -18,7 +20,6 @@ import { sheetCore } from '../lib/worksheet.mjs';
 
 const A4 = { width: 595.28, height: 841.89 };
 const SizeTolerance = 1;
-const QuestionsPerPage = 20;
 // The view's controls and links, which paper never shows.
 const ControlTexts = [
   'openLink',
@@ -35,7 +36,8 @@ const ControlTexts = [
 // Three sets of settings: twelve versions by count, of 22 questions in mixed
 // order, so two pages each and a key that runs over a page, from the site; two
 // named versions of 14 by theme, one name with markup in it, from the single
-// file; a class of 40 versions of 20, whose key runs over several pages. The
+// file; a class of 40 versions of 20, whose key runs over several pages; two
+// versions with figures of each theme, which run on to a second page. The
 // names are typed into the page; they never go into the address.
 const Sheets = [
   {
@@ -74,6 +76,18 @@ const Sheets = [
     },
     names: '',
   },
+  {
+    label: 'figures',
+    deliverable: 'single',
+    settings: {
+      title: '図の角',
+      counts: [1, 0, 0, 1, 0, 0, 0, 2, 2, 2],
+      order: 'theme',
+      number: 808,
+      versions: 2,
+    },
+    names: '',
+  },
 ];
 
 const fragment = ({ title, counts, order, number, versions }) =>
@@ -94,6 +108,9 @@ async function coreWorksheet({ title, counts, order, number, versions }, names) 
   if (!sheets.ok) throw new Error(`the core refuses the check's settings: ${JSON.stringify(sheets.problems)}`);
   return { texts: core.worksheetTexts(), versions: sheets.versions };
 }
+
+// A figure's labels, in the order its SVG writes them.
+const figureLabels = (figure) => [...figure.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map(([, label]) => label);
 
 // Layout spreads a line with spaces and breaks long ones: text is compared
 // with all its white space taken out.
@@ -160,25 +177,32 @@ function checkPages(ctx, pdf, expected, label) {
   // The versions' pages, in order, then the key.
   let next = 0;
   for (const version of versions) {
-    const pageCount = Math.ceil(version.questions.length / QuestionsPerPage);
+    const pageCount = version.pageStarts.length;
     const pages = pdf.pages.slice(next, next + pageCount).map((page) => page.text);
     const who = `${label}: version ${version.mark}${version.name ? ` (${version.name})` : ''}`;
     assert.equal(pages.length, pageCount, `${who}: the PDF ends before its ${pageCount} pages`);
     assert.ok(squeeze(pages[0]).startsWith(squeeze(version.heading)), `${who}: its first page is headed\n${pages[0]}`);
+    pages.slice(1).forEach((text, index) =>
+      assert.ok(
+        squeeze(text).startsWith(squeeze(version.heading + texts.continuedMark)),
+        `${who}: its page ${index + 2} is headed as continued\n${text}`,
+      ),
+    );
     const nameLine = squeeze(pages[0]).includes(squeeze(texts.nameLine));
     assert.equal(nameLine, !version.name, `${who}: the name line is printed only where no name is given`);
+    // Each question on the page the core puts it on, its figure's labels printed there as text.
     const onPage = findInOrder(
       pages,
       version.questions.map(({ number, question }) => number + question),
       `${who}'s questions`,
     );
-    for (const [index] of pages.entries()) {
-      const count = onPage.filter((page) => page === index).length;
-      assert.ok(
-        count > 0 && count <= QuestionsPerPage,
-        `${who}: page ${index + 1} of its pages holds ${count} questions`,
-      );
-    }
+    const expectedPage = version.questions.map((_, index) => version.pageStarts.findLastIndex((first) => first <= index));
+    assert.deepEqual(onPage, expectedPage, `${who}: each question on the page the core breaks it onto`);
+    version.questions.forEach(({ number, figure }, index) => {
+      for (const label of figure ? figureLabels(figure) : []) {
+        assert.ok(squeeze(pages[onPage[index]]).includes(label), `${who} ${number}: its figure's label ${label} is printed`);
+      }
+    });
     for (const text of pages) assert.ok(!text.includes(texts.keyHeading), `${who}: a page of questions shows the key`);
     next += pageCount;
   }
@@ -205,6 +229,9 @@ function checkPages(ctx, pdf, expected, label) {
   }
   ctx.note(`${label}: ${pdf.pages.length} A4 pages, ${next} of questions for ${versions.length} versions, ` +
     `${keyPages.length} of key`);
+
+  // Figures are drawn as vectors: nothing on paper is a picture.
+  assert.deepEqual(pdf.images, [], `${label}: the PDF holds raster images`);
 
   const unembedded = pdf.fonts.filter((font) => font.emb !== 'yes');
   assert.ok(pdf.fonts.length > 0, `${label}: pdffonts finds no font`);

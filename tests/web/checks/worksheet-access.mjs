@@ -45,7 +45,7 @@ function expectedNames(texts) {
   return {
     DrillLink: texts.backLink,
     SheetTitle: texts.titleLabel,
-    ...Object.fromEntries(CountIds.map((id, theme) => [id, texts.themeNames[theme]])),
+    ...Object.fromEntries(CountIds.map((id, theme) => [id, [...texts.themeNames, ...texts.figureThemeNames][theme]])),
     OrderTheme: texts.orderByTheme,
     OrderMixed: texts.orderMixed,
     VersionCount: texts.versionCountLabel,

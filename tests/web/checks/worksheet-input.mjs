@@ -76,6 +76,7 @@ export default async function input(ctx) {
     ['a count above its theme', { Count1: String(themeSizes[0] + 1) }, ['Count1']],
     ['a count below 0', { Count4: '-1' }, ['Count4']],
     ['a count not a number', { Count7: 'たくさん' }, ['Count7']],
+    ['figures above their limit', { Count9: String(limits.maxFigures + 1) }, ['Count9']],
     ['an empty count', { Count2: '' }, ['Count2']],
     ['no question at all', Object.fromEntries(CountIds.map((id) => [id, '0'])), CountIds],
     ['no version', { VersionCount: String(limits.minVersions - 1) }, ['VersionCount']],
@@ -133,7 +134,7 @@ export default async function input(ctx) {
   await page.evaluate(fill, { ...Good, Count3: '３', VersionCount: '１' });
   const mended = await previewMatchesCore(page, assert, 'mended with full-width digits');
   assert.equal(mended.versions.length, 1, 'one version from "１"');
-  assert.equal(mended.versions[0].questions.length, 9, 'nine questions with "３" for the third theme');
+  assert.equal(mended.versions[0].questions.length, 12, 'twelve questions with "３" for the third theme');
   const shown = await page.evaluate(problemsShown, FieldIds);
   assert.deepEqual(Object.values(shown).filter((field) => field.invalid || field.described.length), [], 'no field with a problem');
   await page.click('#PrintButton');
@@ -142,7 +143,7 @@ export default async function input(ctx) {
 
   // The address holds the numbers read, not the keystrokes.
   const written = new URLSearchParams((await page.evaluate(() => location.hash)).slice('#print?'.length));
-  assert.equal(written.get('counts'), '1,1,3,1,1,1,1', 'the address holds the counts in ASCII digits');
+  assert.equal(written.get('counts'), '1,1,3,1,1,1,1,1,1,1', 'the address holds the counts in ASCII digits');
   assert.equal(written.get('versions'), '1', 'and the version count');
   // An address written with full-width digits, as before, opens its sheet and is written anew.
   const old = `#print?counts=${encodeURIComponent('１６')},0,0,0,0,0,${encodeURIComponent('２')}&order=theme` +
@@ -158,8 +159,8 @@ export default async function input(ctx) {
   const rewritten = new URLSearchParams((await page.evaluate(() => location.hash)).slice('#print?'.length));
   assert.deepEqual(
     ['counts', 'versions', 'number'].map((key) => rewritten.get(key)),
-    ['16,0,0,0,0,0,2', '2', '77'],
+    ['16,0,0,0,0,0,2,0,0,0', '2', '77'],
     'and its address is written anew in ASCII digits',
   );
-  note('the address holds counts=1,1,3,…; an old address with 「１６」 opens its sheet, rewritten counts=16,…');
+  note('the address holds counts=1,1,3,…; an old address with 「１６」 and seven counts opens its sheet, rewritten counts=16,…,0,0,0');
 }

@@ -92,7 +92,7 @@ export default async function worksheet(ctx) {
   await previewMatchesCore(page, assert, `sheet number ${drawn}`);
 
   // A composition through the fields, by theme and then mixed.
-  const counts = ['3', '0', '5', '1', '0', '2', '4'];
+  const counts = ['3', '0', '5', '1', '0', '2', '4', '0', '0', '0'];
   await page.evaluate(fill, {
     SheetTitle: '角の練習',
     ...Object.fromEntries(CountIds.map((id, theme) => [id, counts[theme]])),
@@ -158,7 +158,7 @@ export default async function worksheet(ctx) {
 
   // The address alone opens the view, in the single file too.
   const fragment = '#print?title=%E5%B0%8F%E3%83%86%E3%82%B9%E3%83%88&counts=1,1,0,0,0,0,2&order=theme&versions=2&number=77';
-  const expected = { title: '小テスト', counts: ['1', '1', '0', '0', '0', '0', '2'], order: 'theme', versionCount: '2', names: '', sheetNumber: '77' };
+  const expected = { title: '小テスト', counts: ['1', '1', '0', '0', '0', '0', '2', '0', '0', '0'], order: 'theme', versionCount: '2', names: '', sheetNumber: '77' };
   for (const [where, url] of [
     ['site', address.slice(0, address.indexOf('#')) + fragment],
     ['single file', pathToFileURL(ctx.singleFile).href + fragment],

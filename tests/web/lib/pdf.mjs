@@ -1,6 +1,6 @@
 // A printed PDF as poppler-utils read it: each page's size and its text laid
-// out as on paper, and the fonts the file uses; and its pages as pictures, to
-// be looked at.
+// out as on paper, the fonts the file uses and the raster images it holds;
+// and its pages as pictures, to be looked at.
 import { execFileSync } from 'node:child_process';
 
 const run = (program, args) => execFileSync(program, args, { encoding: 'utf8', maxBuffer: 64 << 20 });
@@ -30,7 +30,14 @@ function fonts(path) {
     });
 }
 
-// { pages: [{ width, height, text }], fonts: [{ line, emb, sub, uni }] }
+// pdfimages' list: a row under its dashed rule for every raster image.
+function images(path) {
+  const lines = run('pdfimages', ['-list', path]).split('\n');
+  const rule = lines.findIndex((line) => line.startsWith('-----'));
+  return lines.slice(rule + 1).filter((line) => line.trim());
+}
+
+// { pages: [{ width, height, text }], fonts: [{ line, emb, sub, uni }], images: [line] }
 export function readPdf(path) {
   const sizes = pageSizes(path);
   const texts = run('pdftotext', ['-layout', '-enc', 'UTF-8', path, '-']).split('\f');
@@ -39,7 +46,7 @@ export function readPdf(path) {
   if (texts.length !== sizes.length) {
     throw new Error(`pdfinfo counts ${sizes.length} pages in ${path}, pdftotext ${texts.length}`);
   }
-  return { pages: sizes.map((size, index) => ({ ...size, text: texts[index] })), fonts: fonts(path) };
+  return { pages: sizes.map((size, index) => ({ ...size, text: texts[index] })), fonts: fonts(path), images: images(path) };
 }
 
 // Renders every page to prefix-N.png at the resolution given, for a person to

@@ -44,8 +44,10 @@ export async function reload(page) {
   }
 }
 
-// The settings' field ids, in the order the core's settings list them.
-export const CountIds = [1, 2, 3, 4, 5, 6, 7].map((theme) => `Count${theme}`);
+// The settings' count field ids, in the order the core's settings list them:
+// the bank's seven themes, then the figures' three.
+export const CountIds = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((theme) => `Count${theme}`);
+export const FigureCountIds = CountIds.slice(7);
 
 // Runs in the page: gives fields values as typing would, each with the input
 // event typing sends.
@@ -62,7 +64,7 @@ export function readFields() {
   const value = (id) => document.getElementById(id).value;
   return {
     title: value('SheetTitle'),
-    counts: [1, 2, 3, 4, 5, 6, 7].map((theme) => value(`Count${theme}`)),
+    counts: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((theme) => value(`Count${theme}`)),
     order: document.getElementById('OrderMixed').checked ? 'mixed' : 'theme',
     versionCount: value('VersionCount'),
     names: value('Names'),
@@ -85,27 +87,39 @@ export function readPreview() {
       : {
           heading: text(page, '.sheet-heading'),
           nameLine: text(page, '.name-line'),
-          questions: [...page.querySelectorAll('li.question')].map((question) => [
-            text(question, '.question-number'),
-            text(question, '.question-text'),
-          ]),
+          questions: [...page.querySelectorAll('li.question')].map((question) => {
+            const number = text(question, '.question-number');
+            const figure = question.querySelector('.figure svg');
+            if (!figure) return [number, text(question, '.question-text')];
+            const labels = [...figure.querySelectorAll('text')].map((label) => label.textContent);
+            return [number, text(question, '.question-text'), figure.querySelector('polygon').getAttribute('points'), labels];
+          }),
         },
   );
 }
 
+// A question as the preview shows it: its number and text, and for a figure
+// question the figure's polygon and labels, read from the core's SVG.
+export function shownQuestion({ number, question, figure }) {
+  if (!figure) return [number, question];
+  const labels = [...figure.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map(([, label]) => label);
+  return [number, question, figure.match(/<polygon points="([^"]*)"/)[1], labels];
+}
+
 // The pages the preview must show for a worksheet the core made: each version
-// on pages of at most 20 questions, the name line on its first page where it
-// has no name; then the key, each page headed, the versions in order.
+// on the pages the core breaks it into, the later ones headed as continued,
+// the name line on its first page where it has no name; then the key, each
+// page headed, the versions in order.
 export function expectedPages(worksheet, texts) {
   const pages = [];
   for (const version of worksheet.versions) {
-    for (let first = 0; first < version.questions.length; first += 20) {
+    version.pageStarts.forEach((first, index) => {
       pages.push({
-        heading: version.heading,
+        heading: first === 0 ? version.heading : version.heading + texts.continuedMark,
         nameLine: first === 0 && !version.name ? texts.nameLine : null,
-        questions: version.questions.slice(first, first + 20).map((question) => [question.number, question.question]),
+        questions: version.questions.slice(first, version.pageStarts[index + 1]).map(shownQuestion),
       });
-    }
+    });
   }
   const key = worksheet.versions.map((version) => ({
     heading: version.heading,

@@ -1,6 +1,8 @@
 // The worksheet's settings in the address fragment, so that a bookmark or a
 // link sent to a colleague makes the same sheets:
-//   #print?title=…&counts=2,2,2,2,2,2,2&order=theme&versions=1&number=4821
+//   #print?title=…&counts=2,2,2,2,2,2,2,0,0,0&order=theme&versions=1&number=4821
+// (the bank's seven themes, then the figures' three; an older address has
+// the seven alone)
 // The numbers are written as the core read them (full-width digits as ASCII
 // ones), the title as typed, percent-encoded; an address written with
 // full-width digits still reads. The pupils' names are never written here:

@@ -1,7 +1,8 @@
 // The printed pages, as the core's worksheet gives them: for each version its
 // heading, the line for the pupil's name where the version has none, and its
-// numbered questions, each with room for the answer, at most a page's worth
-// a page; then the key, every version's numbered answers on pages of their
+// numbered questions, each with room for the answer and a figure question
+// with its figure beside it, on as many pages as the core pages it into,
+// each page after the first headed as continued; then the key, every version's numbered answers on pages of their
 // own, each headed, as many as the printer needs. The same elements are the
 // preview on the screen, drawn smaller, and what prints.
 //
@@ -11,7 +12,6 @@
 // sheet number or title gives every page) only puts the new texts into it.
 import { element } from './dom.js';
 
-const QuestionsPerPage = 20;
 // What a key page leaves spare under its last version, in CSS pixels (1 mm),
 // against rounding between the screen's layout and the printer's.
 const KeySpare = 96 / 25.4;
@@ -41,6 +41,16 @@ function models(texts) {
       { className: 'question' },
       span('question-number'),
       span('question-text'),
+      element('span', { className: 'answer-room' }, element('span', { className: 'answer-label' }, texts.answerLabel)),
+    ),
+    // The figure, an SVG text from the core, stands between the question and
+    // the room for its answer; a screen reader hears it as a figure.
+    figureQuestion: element(
+      'li',
+      { className: 'question figure-question' },
+      span('question-number'),
+      span('question-text'),
+      element('span', { className: 'figure', role: 'img', 'aria-label': texts.figurePlace }),
       element('span', { className: 'answer-room' }, element('span', { className: 'answer-label' }, texts.answerLabel)),
     ),
     // The key's heading heads a table, whose head the printer repeats on
@@ -77,25 +87,34 @@ function fillList(list, wanted, make, fill) {
   for (let index = 0; index < wanted; index++) fill(list.children[index], index);
 }
 
-// A version page of a shape: how many questions it has, and whether it has the name line.
-const shapeOf = (count, nameLine) => `${count}${nameLine ? 'n' : ''}`;
+// A version page of a shape: which of its questions have a figure, and
+// whether it has the name line.
+const shapeOf = (questions, nameLine) =>
+  `${questions.map((question) => (question.figure ? 'f' : 'q')).join('')}${nameLine ? 'n' : ''}`;
 
-function buildVersionPage(model, count, nameLine) {
+function buildVersionPage(model, questions, nameLine) {
   const page = model.page.cloneNode(true);
   if (nameLine) page.append(model.nameLine.cloneNode(true));
   const list = model.questions.cloneNode();
-  for (let index = 0; index < count; index++) list.append(model.question.cloneNode(true));
+  for (const question of questions) list.append((question.figure ? model.figureQuestion : model.question).cloneNode(true));
   page.append(list);
-  return { page, shape: shapeOf(count, nameLine) };
+  return { page, shape: shapeOf(questions, nameLine) };
 }
+
+// The figures each holder shows, to redraw only those that changed.
+const shownFigures = new WeakMap();
 
 function fillVersionPage(page, heading, questions) {
   setText(page.firstChild, heading);
   const items = page.lastChild.children;
   questions.forEach((question, index) => {
-    const [number, text] = items[index].children;
+    const [number, text, figure] = items[index].children;
     setText(number, question.number);
     setText(text, question.question);
+    if (question.figure && shownFigures.get(figure) !== question.figure) {
+      figure.innerHTML = question.figure;
+      shownFigures.set(figure, question.figure);
+    }
   });
 }
 
@@ -109,16 +128,17 @@ export function pageDrawer(container, texts) {
   function versionPages(versions) {
     const pages = [];
     for (const version of versions) {
-      for (let first = 0; first < version.questions.length; first += QuestionsPerPage) {
-        const questions = version.questions.slice(first, first + QuestionsPerPage);
+      version.pageStarts.forEach((first, index) => {
+        const questions = version.questions.slice(first, version.pageStarts[index + 1]);
         const nameLine = first === 0 && !version.name;
         const place = pages.length;
-        if (built[place]?.shape !== shapeOf(questions.length, nameLine)) {
-          built[place] = buildVersionPage(model, questions.length, nameLine);
+        if (built[place]?.shape !== shapeOf(questions, nameLine)) {
+          built[place] = buildVersionPage(model, questions, nameLine);
         }
-        fillVersionPage(built[place].page, version.heading, questions);
+        const heading = first === 0 ? version.heading : version.heading + texts.continuedMark;
+        fillVersionPage(built[place].page, heading, questions);
         pages.push(built[place].page);
-      }
+      });
     }
     return pages;
   }

@@ -1,4 +1,5 @@
-// The worksheet's settings as fields: the title, a count per theme, the order,
+// The worksheet's settings as fields: the title, a count per theme (the
+// bank's seven, then the three of figures), the order,
 // the versions or the pupils' names, and the sheet number. The fields hold
 // what the teacher typed, as typed; the core reads it and says, field by
 // field, what is allowed where a field breaks a rule. Each message sits under
@@ -39,7 +40,10 @@ function show({ control, problem }, message, shared) {
 
 export function buildSettingsForm(texts) {
   const title = field('SheetTitle', texts.titleLabel, textInput());
-  const counts = texts.themeNames.map((name, theme) => field(countId(theme), name, numberInput()));
+  // The bank's themes, then the figures'.
+  const counts = [...texts.themeNames, ...texts.figureThemeNames].map((name, theme) =>
+    field(countId(theme), name, numberInput()),
+  );
   const composition = element('p', { id: 'CountsProblem', className: 'problem' });
   for (const count of counts) {
     count.control.setAttribute('aria-describedby', `${count.problem.id} ${composition.id}`);

@@ -15,8 +15,9 @@ import './worksheet.css';
 const PageWidth = (210 * 96) / 25.4;
 
 // What the view opens with, where the address gives nothing: two questions of
-// each theme, one version.
+// each of the bank's themes, no figures, one version.
 const DefaultCount = '2';
+const DefaultFigures = '0';
 const DefaultVersions = '1';
 
 // A sheet number drawn at random from those allowed.
@@ -25,9 +26,9 @@ function drawSheetNumber({ minSheetNumber, maxSheetNumber }) {
   return String(minSheetNumber + (bits % (maxSheetNumber - minSheetNumber + 1)));
 }
 
-// The worksheet's core makes the sheets; copyPlainText and beep are the
-// page's clipboard and its answer to a refusal.
-export async function createWorksheetView({ copyPlainText, beep }) {
+// The worksheet's core makes the sheets; copyPlainText, copyTextAndHtml and
+// beep are the page's clipboard and its answer to a refusal.
+export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep }) {
   const core = await createWorksheetCore();
   const texts = core.worksheetTexts();
   const settings = buildSettingsForm(texts);
@@ -99,18 +100,29 @@ export async function createWorksheetView({ copyPlainText, beep }) {
     else refuse();
   });
   // Each copy starts in the click itself, as the clipboard requires; a
-  // refusal beeps and says so, and only a copy made says it was.
-  const copy = (text, copied) => {
+  // refusal beeps and says so, and only a copy made says it was. Questions
+  // with figures go as HTML too, each figure an image; where the browser
+  // takes the text alone, the status says the figures go with printing.
+  const copied = (made, message) => {
+    if (made === 'text') return say(texts.questionsCopiedWithoutFigures);
+    if (made) return say(message);
+    beep();
+    say(texts.copyRefused);
+  };
+  const hasFigures = () => worksheet.versions.some((version) => version.questions.some((question) => question.figure));
+  copyQuestions.addEventListener('click', () => {
     say('');
     if (!worksheet) return refuse();
-    copyPlainText(worksheet[text]).then((made) => {
-      if (made) return say(copied);
-      beep();
-      say(texts.copyRefused);
-    });
-  };
-  copyQuestions.addEventListener('click', () => copy('questionsText', texts.questionsCopied));
-  copyAnswers.addEventListener('click', () => copy('answersText', texts.answersCopied));
+    const made = hasFigures()
+      ? copyTextAndHtml(worksheet.questionsText, worksheet.questionsHtml)
+      : copyPlainText(worksheet.questionsText);
+    made.then((result) => copied(result, texts.questionsCopied));
+  });
+  copyAnswers.addEventListener('click', () => {
+    say('');
+    if (!worksheet) return refuse();
+    copyPlainText(worksheet.answersText).then((result) => copied(result, texts.answersCopied));
+  });
 
   // The preview shows whole pages across its column's width: the pages keep
   // their size and are drawn smaller (a transform, which no minimum font size
@@ -141,14 +153,20 @@ export async function createWorksheetView({ copyPlainText, beep }) {
         ? settings.read()
         : {
             title: texts.defaultTitle,
-            counts: texts.themeNames.map(() => DefaultCount),
+            counts: [...texts.themeNames.map(() => DefaultCount), ...texts.figureThemeNames.map(() => DefaultFigures)],
             order: 'theme',
             versionCount: DefaultVersions,
             names: '',
             sheetNumber: drawSheetNumber(texts.limits),
           };
       opened = true;
-      settings.write({ ...current, ...readAddress(hash) });
+      const given = readAddress(hash);
+      // An address made before there were figures gives the seven counts alone: it asks for none.
+      if (given.counts) {
+        const themes = texts.themeNames.length + texts.figureThemeNames.length;
+        given.counts = Array.from({ length: themes }, (_, theme) => given.counts[theme] ?? DefaultFigures);
+      }
+      settings.write({ ...current, ...given });
       update();
     },
   };

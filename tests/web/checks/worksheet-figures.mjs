@@ -1,0 +1,108 @@
+// Figure questions in the worksheet view: figures asked for through their
+// count fields show in the preview as the core draws them, a figure question
+// taking the room of four, a version run on to a second page headed as
+// continued; the address restores them. 「問題をコピー」 puts the questions on
+// the X clipboard as plain text, with 「（図）」 at each figure's place, and
+// as HTML with each figure an image of the core's own SVG, which
+// LibreOffice Writer pastes as one graphic a figure (in Chromium: a Writer run
+// is half a minute); 「解答をコピー」 stays plain text, ∠x's answers in it.
+import { join } from 'node:path';
+import { openSite } from '../lib/site.mjs';
+import { CountIds, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
+import { offer, paste, pasteWhen, RichFormat, targets } from '../lib/xclip.mjs';
+import { pasteIntoWriter } from '../lib/writer.mjs';
+
+const status = () => document.getElementById('SheetStatus').textContent;
+
+// The SVG texts of the images in an HTML text, in order.
+const imagesOf = (html) =>
+  [...html.matchAll(/<img[^>]*src="data:image\/svg\+xml;base64,([A-Za-z0-9+/=]+)"/g)].map(([, data]) =>
+    Buffer.from(data, 'base64').toString('utf8'),
+  );
+
+export default async function figures(ctx) {
+  const { assert, note, engine, artifacts } = ctx;
+  const core = await sheetCore();
+  const texts = core.worksheetTexts();
+  const page = await openSite(ctx);
+  await page.click('#PrintLink');
+  await worksheetReady(page);
+
+  // One question in words and two figures of each theme, two versions.
+  const counts = ['1', '0', '0', '0', '0', '0', '0', '2', '2', '2'];
+  await page.evaluate(fill, {
+    SheetTitle: '図の角',
+    ...Object.fromEntries(CountIds.map((id, theme) => [id, counts[theme]])),
+    VersionCount: '2',
+    SheetNumber: '808',
+  });
+  const made = await previewMatchesCore(page, assert, 'two versions with figures');
+  const figuresMade = made.versions.flatMap((version) => version.questions.filter((q) => q.figure).map((q) => q.figure));
+  assert.equal(figuresMade.length, 12, 'six figures a version');
+  assert.equal(new Set(figuresMade).size, 12, 'no two figures alike');
+  assert.ok(made.versions.every((version) => version.pageStarts.length === 2), 'each version runs on to a second page');
+  assert.deepEqual(
+    made.versions.flatMap((version) => version.questions.filter((q) => q.figure).map((q) => q.answer.startsWith('∠x = '))),
+    figuresMade.map(() => true),
+    "a figure's answer is ∠x's",
+  );
+  const drawn = await page.evaluate(() => document.querySelectorAll('#Preview .figure svg').length);
+  assert.equal(drawn, 12, 'the preview draws every figure');
+  await page.screenshot(join(artifacts, `worksheet-figures-${engine}.png`));
+  note(`2 versions of 1 question and 6 figures: the preview's figures the core's, each version on 2 pages`);
+
+  // The address restores the figures.
+  const address = await page.evaluate(() => location.href);
+  assert.match(address, /counts=1,0,0,0,0,0,0,2,2,2&/, 'the address holds the figure counts');
+  const opened = await ctx.openPage();
+  await opened.goto(address);
+  await worksheetReady(opened);
+  assert.deepEqual(await opened.evaluate(readFields), await page.evaluate(readFields), 'the fields from the address');
+  const restored = await previewMatchesCore(opened, assert, 'from the address');
+  assert.deepEqual(restored.versions, made.versions, 'the same figures from the address');
+  await opened.close();
+  note('the address restores the figure counts and the same figures');
+
+  // The questions copied: plain text with the figures' places, and HTML with the figures.
+  const stop = await offer('UTF8_STRING', "another program's text");
+  try {
+    await page.click('#CopyQuestions');
+    const text = Buffer.from(made.questionsText, 'utf8');
+    const pasted = await pasteWhen((content) => content?.equals(text));
+    assert.equal(pasted?.toString('utf8'), made.questionsText, "the clipboard's text is the core's");
+    const marked = made.questionsText.split('\n').filter((line) => line.endsWith(texts.figurePlace)).length;
+    assert.equal(marked, 12, `the text marks each figure's place with ${texts.figurePlace}`);
+    const offered = await targets();
+    const said = await page.waitFor(status);
+    if (offered.includes('text/html')) {
+      const html = (await paste('text/html')).toString('utf8');
+      assert.deepEqual(imagesOf(html), figuresMade, 'the HTML holds each figure, in order, as an image of its SVG');
+      assert.equal(said, texts.questionsCopied, 'the status says the questions were copied');
+      note(`questions copied: text with ${marked} × ${texts.figurePlace}, HTML with 12 figures; targets: ${offered.join(' ')}`);
+      if (engine === 'chromium') {
+        const writer = await pasteIntoWriter({ pdf: join(artifacts, 'worksheet-figures-writer.pdf') });
+        assert.equal(writer.graphics, 12, 'Writer pastes one graphic a figure');
+        assert.deepEqual(writer.graphicTypes, figuresMade.map(() => 'image/svg+xml'), 'each a picture Writer reads');
+        for (const [width, height] of writer.graphicSizes) {
+          assert.ok(Math.abs(width - 60) < 1 && Math.abs(height - 45) < 1, `a figure pasted ${width} × ${height} mm`);
+        }
+        assert.ok(writer.text.includes(made.versions[0].heading), "Writer's document holds the questions' text");
+        note('LibreOffice Writer pasted 12 graphics, 60 × 45 mm, with the text');
+      }
+    } else {
+      assert.equal(said, texts.questionsCopiedWithoutFigures, 'text alone: the status says the figures go with printing');
+      note(`questions copied as text alone (targets: ${offered.join(' ')}): "${said}"`);
+    }
+
+    // The answers stay plain text.
+    await page.click('#CopyAnswers');
+    const answers = await pasteWhen((content) => content?.toString('utf8') === made.answersText);
+    assert.equal(answers?.toString('utf8'), made.answersText, "the answers' text is the core's");
+    assert.ok(made.answersText.includes('∠x = '), "∠x's answers among them");
+    const answerTargets = await targets();
+    assert.deepEqual(answerTargets.filter((target) => RichFormat.test(target)), [], `answers as plain text only: ${answerTargets}`);
+    assert.equal(await page.waitFor((wanted) => document.getElementById('SheetStatus').textContent === wanted, texts.answersCopied), true);
+  } finally {
+    stop();
+  }
+}
