@@ -1,14 +1,18 @@
-// The worksheet for a class of 40: 40 versions of 40 questions. First the
-// core's cost of making them under Node.js, per call; then, in headless
-// Chromium on the built site, the time from a change of a field to the
-// preview redrawn with all 40 versions.
+// The worksheet for a class of 40, as 40 versions of 40 questions in words,
+// and as 40 versions of 10 figures of each figure theme (1,200 figures).
+// For each, first the core's cost of making them under Node.js, per call;
+// then, in headless Chromium on the built site, the time from a change of a
+// field to the preview redrawn with all 40 versions.
 //   node bench/web_worksheet.mjs WEB_BUILD_DIR [REPEATS]
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../tests/web/lib/serve.mjs';
 import { launchChromium } from './web_chromium.mjs';
 
-const Counts = [6, 6, 6, 5, 6, 6, 5];
+const Compositions = [
+  { name: 'questions in words', counts: [6, 6, 6, 5, 6, 6, 5, 0, 0, 0] },
+  { name: 'figures', counts: [0, 0, 0, 0, 0, 0, 0, 10, 10, 10] },
+];
 const Versions = 40;
 const Batches = 5;
 const BatchMs = 500;
@@ -24,12 +28,12 @@ const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–
 
 // Milliseconds per call, wall and CPU (the process's), median of the batches
 // after a warm-up of one batch's length.
-async function coreCost(modulePath) {
+async function coreCost(modulePath, counts) {
   const { default: createWorksheetCore } = await import(pathToFileURL(modulePath).href);
   const core = await createWorksheetCore();
   const settings = (sheetNumber) => ({
     title: core.worksheetTexts().defaultTitle,
-    counts: Counts.map(String),
+    counts: counts.map(String),
     order: 'mixed',
     sheetNumber: String(sheetNumber),
     versionCount: String(Versions),
@@ -38,8 +42,9 @@ async function coreCost(modulePath) {
   let sheetNumber = 0;
   const call = () => {
     const sheets = core.makeWorksheet(settings((sheetNumber++ % 9999) + 1));
-    if (!sheets.ok || sheets.versions.length !== Versions || sheets.versions.some((v) => v.questions.length !== 40)) {
-      throw new Error(`the core did not make ${Versions} versions of 40 questions: ${JSON.stringify(sheets.problems)}`);
+    const questions = counts.reduce((sum, count) => sum + count, 0);
+    if (!sheets.ok || sheets.versions.length !== Versions || sheets.versions.some((v) => v.questions.length !== questions)) {
+      throw new Error(`the core did not make ${Versions} versions of ${questions} questions: ${JSON.stringify(sheets.problems)}`);
     }
   };
   const batch = (calls) => {
@@ -125,7 +130,7 @@ function cpuBetween(events, from, to) {
 
 const settle = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
 
-async function previewCost(site) {
+async function previewCost(site, counts) {
   const server = await serve(site);
   const browser = await launchChromium();
   try {
@@ -134,7 +139,7 @@ async function previewCost(site) {
     page.on('pageerror', (error) => errors.push(String(error)));
     await page.setViewport({ width: 1280, height: 900 });
     const first = 1000;
-    await page.goto(`${server.url}#print?counts=${Counts.join(',')}&order=mixed&versions=1&number=${first}`);
+    await page.goto(`${server.url}#print?counts=${counts.join(',')}&order=mixed&versions=1&number=${first}`);
     await page
       .waitForFunction(() => document.querySelectorAll('#Preview .key-version').length === 1, { timeout: 10_000 })
       .catch((error) => {
@@ -178,27 +183,34 @@ async function previewCost(site) {
 
 const built = resolve(buildDir);
 const modulePath = resolve(built, 'web/worksheet-core.mjs');
-const questions = Counts.reduce((sum, count) => sum + count, 0);
 console.log(`Node.js ${process.version}, ${modulePath}`);
-const core = await coreCost(modulePath);
-console.log(`\nmakeWorksheet, ${Versions} versions of ${questions} questions (counts ${Counts.join(',')}, mixed),`);
-console.log(`per call, median of ${Batches} batches of ${core.calls} calls (about ${BatchMs} ms each):`);
-console.log(`wall time ${ms(core.wall)}, CPU time ${ms(core.cpu)}`);
+// Measures one composition and prints its figures.
+async function measure(name, counts) {
+  const questions = counts.reduce((sum, count) => sum + count, 0);
+  console.log(`\n## ${Versions} versions of ${name}`);
+  const core = await coreCost(modulePath, counts);
+  console.log(`\nmakeWorksheet, ${Versions} versions of ${questions} questions (counts ${counts.join(',')}, mixed),`);
+  console.log(`per call, median of ${Batches} batches of ${core.calls} calls (about ${BatchMs} ms each):`);
+  console.log(`wall time ${ms(core.wall)}, CPU time ${ms(core.cpu)}`);
 
-const preview = await previewCost(resolve(built, 'site'));
-console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900;`);
-console.log(`${repeats} changes of each after a warm-up.`);
-console.log('From the input event to the preview with all 40 versions: in the DOM, laid out, and painted');
-console.log('(a task after the next frame, so it includes the wait for that frame); and the main thread\'s');
-console.log('CPU time until laid out and until painted. Median (min–max):');
-console.log('| change | in the DOM | laid out | painted | CPU, laid out | CPU, painted |');
-console.log('|---|---|---|---|---|---|');
-for (const [name, samples] of [
-  [`版の数 1 → ${Versions}`, preview.versionCount],
-  [`プリント番号, ${Versions} versions shown`, preview.sheetNumber],
-]) {
-  const column = (key) => spread(samples.map((times) => times[key]));
-  const columns = ['inDom', 'laidOut', 'painted', 'cpuLaidOut', 'cpuPainted'].map(column);
-  console.log(`| ${name} | ${columns.join(' | ')} |`);
+  const preview = await previewCost(resolve(built, 'site'), counts);
+  console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900;`);
+  console.log(`${repeats} changes of each after a warm-up.`);
+  console.log('From the input event to the preview with all 40 versions: in the DOM, laid out, and painted');
+  console.log('(a task after the next frame, so it includes the wait for that frame); and the main thread\'s');
+  console.log('CPU time until laid out and until painted. Median (min–max):');
+  console.log('| change | in the DOM | laid out | painted | CPU, laid out | CPU, painted |');
+  console.log('|---|---|---|---|---|---|');
+  for (const [change, samples] of [
+    [`版の数 1 → ${Versions}`, preview.versionCount],
+    [`プリント番号, ${Versions} versions shown`, preview.sheetNumber],
+  ]) {
+    const column = (key) => spread(samples.map((times) => times[key]));
+    const columns = ['inDom', 'laidOut', 'painted', 'cpuLaidOut', 'cpuPainted'].map(column);
+    console.log(`| ${change} | ${columns.join(' | ')} |`);
+  }
+  if (preview.errors.length) throw new Error(`the page reported errors: ${preview.errors.join('; ')}`);
 }
-if (preview.errors.length) throw new Error(`the page reported errors: ${preview.errors.join('; ')}`);
+
+for (const { name, counts } of Compositions) await measure(name, counts);
+

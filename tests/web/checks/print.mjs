@@ -116,6 +116,26 @@ const figureLabels = (figure) => [...figure.matchAll(/<text[^>]*>([^<]*)<\/text>
 // with all its white space taken out.
 const squeeze = (text) => text.replace(/\s+/g, '');
 
+// Where an item is found in a text from an index on, and where it ends; an
+// item given as { spread } may have other text between its characters (a
+// figure's labels laid out between the lines of its question).
+function locate(text, item, from) {
+  if (typeof item === 'string') {
+    const at = text.indexOf(squeeze(item), from);
+    return at < 0 ? null : [at, at + squeeze(item).length];
+  }
+  const characters = [...squeeze(item.spread)];
+  const start = text.indexOf(characters[0], from);
+  if (start < 0) return null;
+  let end = start + characters[0].length;
+  for (const character of characters.slice(1)) {
+    const at = text.indexOf(character, end);
+    if (at < 0) return null;
+    end = at + character.length;
+  }
+  return [start, end];
+}
+
 // Finds the items in order in the page texts: returns, for each, the index of
 // the page it starts on, or throws naming the first one missing.
 function findInOrder(pageTexts, items, what) {
@@ -124,13 +144,13 @@ function findInOrder(pageTexts, items, what) {
   let from = 0;
   return items.map((item) => {
     for (;;) {
-      const at = page < joined.length ? joined[page].indexOf(squeeze(item), from) : -1;
-      if (at >= 0) {
-        from = at + squeeze(item).length;
+      const found = page < joined.length ? locate(joined[page], item, from) : null;
+      if (found) {
+        from = found[1];
         return page;
       }
       if (++page >= joined.length) {
-        throw new Error(`${what}: "${item}" is not printed where expected, in order, in:\n${pageTexts.join('\f')}`);
+        throw new Error(`${what}: "${item.spread ?? item}" is not printed where expected, in order, in:\n${pageTexts.join('\f')}`);
       }
       from = 0;
     }
@@ -193,7 +213,7 @@ function checkPages(ctx, pdf, expected, label) {
     // Each question on the page the core puts it on, its figure's labels printed there as text.
     const onPage = findInOrder(
       pages,
-      version.questions.map(({ number, question }) => number + question),
+      version.questions.map(({ number, question, figure }) => (figure ? { spread: number + question } : number + question)),
       `${who}'s questions`,
     );
     const expectedPage = version.questions.map((_, index) => version.pageStarts.findLastIndex((first) => first <= index));

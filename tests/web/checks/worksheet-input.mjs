@@ -141,8 +141,16 @@ export default async function input(ctx) {
   assert.deepEqual(await page.waitFor(() => window.outputs.length && window.outputs), ['print'], 'mended, it prints');
   note('mended (full-width digits read): no problem left, the preview back, printing works');
 
-  // The address holds the numbers read, not the keystrokes.
-  const written = new URLSearchParams((await page.evaluate(() => location.hash)).slice('#print?'.length));
+  // The address holds the numbers read, not the keystrokes. (WebKit lets a
+  // page change its address 100 times in up to 30 s, which this check's
+  // typing goes over: the page writes it again once allowed.)
+  let hash;
+  for (const deadline = Date.now() + 40_000; Date.now() < deadline; ) {
+    hash = await page.evaluate(() => location.hash);
+    if (hash.includes('&versions=1&')) break;
+    await new Promise((wake) => setTimeout(wake, 500));
+  }
+  const written = new URLSearchParams(hash.slice('#print?'.length));
   assert.equal(written.get('counts'), '1,1,3,1,1,1,1,1,1,1', 'the address holds the counts in ASCII digits');
   assert.equal(written.get('versions'), '1', 'and the version count');
   // An address written with full-width digits, as before, opens its sheet and is written anew.

@@ -74,7 +74,13 @@ export default async function worksheet(ctx) {
   const { sheetNumber, ...rest } = defaults;
   assert.deepEqual(
     rest,
-    { title: texts.defaultTitle, counts: Array(7).fill('2'), order: 'theme', versionCount: '1', names: '' },
+    {
+      title: texts.defaultTitle,
+      counts: [...Array(7).fill('2'), ...Array(3).fill('0')],
+      order: 'theme',
+      versionCount: '1',
+      names: '',
+    },
     'the default settings',
   );
   assert.ok(/^[1-9]\d{0,3}$/.test(sheetNumber), `a sheet number drawn from 1 to 9999: ${sheetNumber}`);

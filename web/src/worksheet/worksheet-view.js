@@ -74,7 +74,26 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
     drawer.draw(worksheet);
     noSheet.hidden = Boolean(worksheet);
-    history.replaceState(history.state, '', addressOf({ ...typed, ...made.read }));
+    writeAddress(addressOf({ ...typed, ...made.read }));
+  }
+
+  // The address follows the settings. WebKit refuses more than 100 changes
+  // of it in a short while (a teacher typing a title can ask for that many):
+  // it is written only when it changes, and when refused, written again a
+  // moment later with the settings as they are then.
+  let wantedAddress = null;
+  let retry = null;
+  function writeAddress(address) {
+    wantedAddress = address;
+    if (retry !== null || address === location.hash) return;
+    try {
+      history.replaceState(history.state, '', address);
+    } catch {
+      retry = setTimeout(() => {
+        retry = null;
+        writeAddress(wantedAddress);
+      }, 1000);
+    }
   }
 
   const say = (text) => (status.textContent = text);
