@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import { viteSingleFile } from 'vite-plugin-singlefile';
 import appShell from './build/app-shell.js';
+import asciiOnly from './build/ascii-only.js';
 import contentSecurityPolicy from './build/content-security-policy.js';
 import favicon from './build/favicon.js';
 import formTexts from './build/form-texts.js';
@@ -63,12 +64,14 @@ export default defineConfig(({ mode }) => {
             worksheetInline({
               root: source('.'),
               entry: source('./src/worksheet/inline-entry.js'),
-              alias: sheetAlias,
+              // The worksheet's core through the glue that takes its WebAssembly apart.
+              alias: { ...sheetAlias, 'worksheet-core': source('./src/worksheet/inline-core.js'), 'worksheet-core-glue': sheetModule },
               files: worksheetFiles,
             }),
           ]
         : [appShell({ assetsDir })]),
       licenses({ files: licenseFiles, inline: single }),
+      ...(single ? [asciiOnly()] : []),
       contentSecurityPolicy({ inline: single, added: worksheetFiles }),
     ],
   };
