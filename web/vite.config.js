@@ -54,13 +54,19 @@ export default defineConfig(({ mode }) => {
       target: 'es2022',
       modulePreload: { polyfill: false },
       assetsInlineLimit: single ? Number.MAX_SAFE_INTEGER : 0,
+      // The single file's script is a classic one (build/worksheet-inline.js).
+      // The core's glue asks for its own address, to find its WebAssembly by;
+      // its WebAssembly is inside it.
+      ...(single && {
+        rolldownOptions: { output: { format: 'iife' }, transform: { define: { 'import.meta.url': 'undefined' } } },
+      }),
     },
     plugins: [
       formTexts(coreModule, sheetModule),
       favicon({ iconPath: `${assetsDir}/icon.svg`, inline: single }),
       ...(single
         ? [
-            viteSingleFile({ removeViteModuleLoader: true }),
+            viteSingleFile(),
             worksheetInline({
               root: source('.'),
               entry: source('./src/worksheet/inline-entry.js'),

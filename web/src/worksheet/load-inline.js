@@ -23,8 +23,17 @@ async function unpack(template) {
   };
 }
 
+// The template follows the drill's script, which runs as the parser reaches
+// it: an address that opens the worksheet at once waits for the rest of the page.
+async function template() {
+  if (document.readyState === 'loading') {
+    await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
+  }
+  return document.getElementById('WorksheetFiles');
+}
+
 export async function loadWorksheet() {
-  const files = await unpack(document.getElementById('WorksheetFiles'));
+  const files = await unpack(await template());
   return new Promise((loaded, failed) => {
     const refused = (event) => failed(new Error(`the worksheet is refused: ${event.violatedDirective}`));
     document.addEventListener('securitypolicyviolation', refused, { once: true });
