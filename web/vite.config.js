@@ -54,9 +54,9 @@ export default defineConfig(({ mode }) => {
       target: 'es2022',
       modulePreload: { polyfill: false },
       assetsInlineLimit: single ? Number.MAX_SAFE_INTEGER : 0,
-      // The single file's script is a classic one (build/worksheet-inline.js).
-      // The core's glue asks for its own address, to find its WebAssembly by;
-      // its WebAssembly is inside it.
+      // The single file's script is a classic one (build/worksheet-inline.js),
+      // where import.meta cannot stand. The core's glue reads its own address
+      // only to find a WebAssembly file; its WebAssembly is inside it.
       ...(single && {
         rolldownOptions: { output: { format: 'iife' }, transform: { define: { 'import.meta.url': 'undefined' } } },
       }),
@@ -66,12 +66,18 @@ export default defineConfig(({ mode }) => {
       favicon({ iconPath: `${assetsDir}/icon.svg`, inline: single }),
       ...(single
         ? [
+            // Not asked to take out Vite's module loader (there is none): it
+            // would take the page's IIFE for it.
             viteSingleFile(),
             worksheetInline({
               root: source('.'),
               entry: source('./src/worksheet/inline-entry.js'),
-              // The worksheet's core through the glue that takes its WebAssembly apart.
-              alias: { ...sheetAlias, 'worksheet-core': source('./src/worksheet/inline-core.js'), 'worksheet-core-glue': sheetModule },
+              // The worksheet's core through a glue that is handed its WebAssembly.
+              alias: {
+                ...sheetAlias,
+                'worksheet-core': source('./src/worksheet/inline-core.js'),
+                'worksheet-core-glue': sheetModule,
+              },
               files: worksheetFiles,
             }),
           ]

@@ -40,7 +40,9 @@ const Template = '<template id="WorksheetFiles"';
 // The page with its script moved to just before the worksheet's template.
 function drillFirst(html) {
   const scripts = [...html.matchAll(DrillScript)];
-  if (scripts.length !== 1 || !html.includes(Template)) throw new Error("the single file should have one script, and the worksheet's template");
+  if (scripts.length !== 1 || !html.includes(Template)) {
+    throw new Error("the single file should have one script, and the worksheet's template");
+  }
   const [{ 0: tag, 1: code }] = scripts;
   return html.replace(tag, '').replace(Template, `<script>${code}</script>\n${Template}`);
 }
