@@ -28,9 +28,9 @@ function bareSite(site, dir) {
   cpSync(bareModule, join(dir, 'bare.js'));
 }
 
-// The single file: its inline module becomes bare.js, and the policy allows
-// bare.js by its hash in place of the module's. The scripts in templates,
-// inert until the page puts them in, stay as they are.
+// The single file: its inline script becomes bare.js, and the policy allows
+// bare.js by its hash in place of the script's. What templates hold, inert
+// until the page puts it in, stays as it is.
 function bareSingle(single, path) {
   const bare = readFileSync(bareModule, 'utf8');
   const templates = [];
@@ -38,12 +38,12 @@ function bareSingle(single, path) {
     templates.push(template);
     return `\0${templates.length - 1}\0`;
   });
-  let moduleHash;
-  html = replaceOnce(html, /<script type="module"[^>]*>([\s\S]*?)<\/script>/g, (_, source) => {
-    moduleHash = hashOf(source);
-    return `<script type="module">${bare}</script>`;
+  let scriptHash;
+  html = replaceOnce(html, /(<script\b[^>]*>)([\s\S]*?)<\/script>/g, (_, tag, source) => {
+    scriptHash = hashOf(source);
+    return `${tag}${bare}</script>`;
   });
-  html = replaceOnce(html, `'${moduleHash}'`, `'${hashOf(bare)}'`);
+  html = replaceOnce(html, `'${scriptHash}'`, `'${hashOf(bare)}'`);
   writeFileSync(path, html.replace(/\0(\d+)\0/g, (_, index) => templates[Number(index)]));
 }
 

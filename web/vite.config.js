@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import { viteSingleFile } from 'vite-plugin-singlefile';
 import appShell from './build/app-shell.js';
+import asciiOnly from './build/ascii-only.js';
 import contentSecurityPolicy from './build/content-security-policy.js';
 import favicon from './build/favicon.js';
 import formTexts from './build/form-texts.js';
@@ -53,22 +54,36 @@ export default defineConfig(({ mode }) => {
       target: 'es2022',
       modulePreload: { polyfill: false },
       assetsInlineLimit: single ? Number.MAX_SAFE_INTEGER : 0,
+      // The single file's script is a classic one (build/worksheet-inline.js),
+      // where import.meta cannot stand. The core's glue reads its own address
+      // only to find a WebAssembly file; its WebAssembly is inside it.
+      ...(single && {
+        rolldownOptions: { output: { format: 'iife' }, transform: { define: { 'import.meta.url': 'undefined' } } },
+      }),
     },
     plugins: [
       formTexts(coreModule, sheetModule),
       favicon({ iconPath: `${assetsDir}/icon.svg`, inline: single }),
       ...(single
         ? [
-            viteSingleFile({ removeViteModuleLoader: true }),
+            // Not asked to take out Vite's module loader (there is none): it
+            // would take the page's IIFE for it.
+            viteSingleFile(),
             worksheetInline({
               root: source('.'),
               entry: source('./src/worksheet/inline-entry.js'),
-              alias: sheetAlias,
+              // The worksheet's core through a glue that is handed its WebAssembly.
+              alias: {
+                ...sheetAlias,
+                'worksheet-core': source('./src/worksheet/inline-core.js'),
+                'worksheet-core-glue': sheetModule,
+              },
               files: worksheetFiles,
             }),
           ]
         : [appShell({ assetsDir })]),
       licenses({ files: licenseFiles, inline: single }),
+      ...(single ? [asciiOnly()] : []),
       contentSecurityPolicy({ inline: single, added: worksheetFiles }),
     ],
   };

@@ -1,20 +1,62 @@
 // The single file's worksheet: its code and styles built apart from the page
 // (one module with its own copies of the little it shares with the drill and
-// with the worksheet's core inside, and one style sheet with the worksheet's
-// face of the font inside), and put into the page packed: gzipped, in base64,
-// the text of an inert template in the head. The browser neither runs nor
-// applies them until the worksheet first opens
-// (src/worksheet/load-inline.js), and every byte of the file is a byte the
-// drill's start parses: packed, they are a third fewer, and in the head they
-// are parsed before there is anything to draw. The texts are handed to the
-// Content-Security-Policy step through `files`, to be allowed by their hashes
-// as the page's own are.
-import { gzipSync } from 'node:zlib';
+// with the glue of the worksheet's core inside, and one style sheet with the
+// worksheet's face of the font inside), and put into the page packed, with
+// the core's WebAssembly, as the text of an inert template at the end of the
+// body. The browser neither runs nor applies them until the worksheet first
+// opens (src/worksheet/load-inline.js), but every byte of the file is a byte
+// the browser decodes and parses. So the drill's script, a classic script in
+// the single file, is moved to just before the template: the parser runs it
+// when it gets there, and the drill is ready before the parser reads on
+// into the template (src/main.js). And the bytes are packed once: the
+// WebAssembly taken out of the module's base64 and deflated as bytes, with
+// the code and styles, in one deflate stream, in base64. The face stays
+// base64 in the styles, which deflate takes back to nearly its own size.
+// The texts are handed to the Content-Security-Policy step through `files`,
+// to be allowed by their hashes as the page's own are.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { deflateRawSync } from 'node:zlib';
 import { build } from 'vite';
 
+// The core's WebAssembly, as its glue carries it.
+const WasmDataUrl = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/g;
+
+// The glue without its WebAssembly, which it is then handed (wasmBinary,
+// src/worksheet/inline-core.js), and the WebAssembly's bytes.
+function takeWasm(code) {
+  const found = [...code.matchAll(WasmDataUrl)];
+  if (found.length !== 1) throw new Error(`the worksheet's module should hold one WebAssembly, not ${found.length}`);
+  const [{ 0: url, 1: base64, index }] = found;
+  return {
+    code: code.slice(0, index) + url.slice(0, -base64.length) + code.slice(index + url.length),
+    wasm: Buffer.from(base64, 'base64'),
+  };
+}
+
+// The page's script, inlined in the head by the single-file step.
+const DrillScript = /<script type="module"[^>]*>([\s\S]*?)<\/script>\s*/g;
+const Template = '<template id="WorksheetFiles"';
+
+// The page with its script moved to just before the worksheet's template.
+function drillFirst(html) {
+  const scripts = [...html.matchAll(DrillScript)];
+  if (scripts.length !== 1 || !html.includes(Template)) {
+    throw new Error("the single file should have one script, and the worksheet's template");
+  }
+  const [{ 0: tag, 1: code }] = scripts;
+  return html.replace(tag, '').replace(Template, `<script>${code}</script>\n${Template}`);
+}
+
 export default function worksheetInline({ root, entry, alias, files }) {
+  let page;
   return {
     name: 'drill-worksheet-inline',
+    configResolved(config) {
+      page = `${config.build.outDir}/index.html`;
+    },
+    closeBundle() {
+      writeFileSync(page, drillFirst(readFileSync(page, 'utf8')));
+    },
     transformIndexHtml: {
       order: 'post',
       async handler() {
@@ -39,10 +81,13 @@ export default function worksheetInline({ root, entry, alias, files }) {
         if (chunks.length !== 1 || styles.length !== 1 || others.length) {
           throw new Error(`the worksheet should build to one module and one style sheet, not ${output.map((file) => file.fileName)}`);
         }
+        const { code, wasm } = takeWasm(chunks[0].code);
         files.style = String(styles[0].source);
-        files.script = chunks[0].code;
-        const packed = gzipSync(JSON.stringify(files), { level: 9 }).toString('base64');
-        return [{ tag: 'template', attrs: { id: 'WorksheetFiles' }, children: packed, injectTo: 'head' }];
+        files.script = code;
+        const style = Buffer.from(files.style);
+        const packed = deflateRawSync(Buffer.concat([wasm, style, Buffer.from(code)]), { level: 9 }).toString('base64');
+        const attrs = { id: 'WorksheetFiles', 'data-wasm': wasm.length, 'data-style': style.length };
+        return [{ tag: 'template', attrs, children: packed, injectTo: 'body' }];
       },
     },
   };

@@ -9,7 +9,12 @@ import { beep } from './beep.js';
 import { copyPlainText } from './clipboard.js';
 import { followAddress } from './views.js';
 
-const core = await createDrillCore();
+// The core's factory makes the core there and then (its WebAssembly compiled
+// synchronously, web/CMakeLists.txt) and returns it, with nothing to await.
+// So the single file, which runs this as a classic script (vite.config.js),
+// has its drill ready before the parser goes on past it to the worksheet's
+// packed bytes.
+const core = createDrillCore();
 const drill = new core.Drill(crypto.getRandomValues(new Uint32Array(1))[0]);
 
 const control = (id) => document.getElementById(id);

@@ -1,28 +1,48 @@
-// The single file carries the worksheet's code and styles packed in a
+// The single file carries the worksheet's code, styles and core packed in a
 // template (build/worksheet-inline.js), inert until the worksheet first
 // opens: the browser neither runs nor styles with them while the drill
-// starts. Opening unpacks them and puts them into the page as a style and a
-// module script of their own, which the page's Content-Security-Policy
-// allows by their hashes; the module hands its exports back by an event.
+// starts. Opening unpacks them and puts the code and styles into the page as
+// a module script and a style of their own, which the page's
+// Content-Security-Policy allows by their hashes; the module hands back its
+// exports, and takes the core's WebAssembly, by an event.
 export const WorksheetLoaded = 'drill-worksheet-loaded';
 
-// { style, script }: the texts, gunzipped from their base64.
-async function unpack(packed) {
-  const bytes = Uint8Array.from(atob(packed), (character) => character.charCodeAt(0));
-  const texts = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-  return JSON.parse(await new Response(texts).text());
+// { wasm, style, script }: the core's bytes and the texts, inflated from the
+// template's base64, which gives the sizes of the first two.
+async function unpack(template) {
+  const packed = Uint8Array.from(atob(template.content.textContent), (character) => character.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+  const styleStart = Number(template.dataset.wasm);
+  const scriptStart = styleStart + Number(template.dataset.style);
+  const text = new TextDecoder();
+  return {
+    wasm: bytes.subarray(0, styleStart),
+    style: text.decode(bytes.subarray(styleStart, scriptStart)),
+    script: text.decode(bytes.subarray(scriptStart)),
+  };
+}
+
+// The template follows the drill's script, which runs as the parser reaches
+// it: an address that opens the worksheet at once waits for the rest of the page.
+async function template() {
+  if (document.readyState === 'loading') {
+    await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
+  }
+  return document.getElementById('WorksheetFiles');
 }
 
 export async function loadWorksheet() {
-  const files = await unpack(document.getElementById('WorksheetFiles').content.textContent);
+  const files = await unpack(await template());
   return new Promise((loaded, failed) => {
     const refused = (event) => failed(new Error(`the worksheet is refused: ${event.violatedDirective}`));
     document.addEventListener('securitypolicyviolation', refused, { once: true });
     document.addEventListener(
       WorksheetLoaded,
-      (event) => {
+      ({ detail: { view, takeWasm } }) => {
         document.removeEventListener('securitypolicyviolation', refused);
-        loaded(event.detail);
+        takeWasm(files.wasm);
+        loaded(view);
       },
       { once: true },
     );
