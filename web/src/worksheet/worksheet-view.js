@@ -91,7 +91,8 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     } catch {
       retry = setTimeout(() => {
         retry = null;
-        writeAddress(wantedAddress);
+        // Not once the teacher has gone back to the drill.
+        if (!root.hidden) writeAddress(wantedAddress);
       }, 1000);
     }
   }
