@@ -171,17 +171,17 @@ async function openSheets(page, url, sheet) {
 }
 
 // The preview is drawn once its key lists as many versions as the core made,
-// and paged once its font is in; gives its page count.
+// and paged once its font is in and the pages are no longer busy; gives its
+// page count.
 async function previewDrawn(page, versionCount) {
   await page.waitFor(
     (count) => document.querySelectorAll('#Preview .key-page .key-version').length === count,
     versionCount,
   );
-  return page.evaluate(() =>
-    document.fonts.ready
-      .then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))))
-      .then(() => document.querySelectorAll('#Preview .sheet-page').length),
-  );
+  await page.evaluate(() => document.fonts.ready.then(() => true));
+  // The key is paged a moment after the last change, the pages busy till then.
+  await page.waitFor(() => !document.querySelector('#Preview [aria-busy]'));
+  return page.evaluate(() => document.querySelectorAll('#Preview .sheet-page').length);
 }
 
 function checkPages(ctx, pdf, expected, label) {

@@ -15,6 +15,8 @@ import { element } from './dom.js';
 // What a key page leaves spare under its last version, in CSS pixels (1 mm),
 // against rounding between the screen's layout and the printer's.
 const KeySpare = 96 / 25.4;
+// How long the fields rest before the key is paged again, in ms.
+const KeySettleDelay = 200;
 
 // Puts a text into an element that holds only text, changing its text node
 // in place when it has one.
@@ -184,14 +186,15 @@ export function pageDrawer(container, texts) {
   // versions a page as its height holds under the heading. The rows are
   // measured where they stand, on the pages of the last drawing, at the
   // page's own width, so their heights are the printed ones. Unmeasured
-  // (while the view is hidden) the key stays one page, to be paged again.
+  // (while the view is hidden) the key stays as it was, to be paged again.
   let keyTexts = null;
   let keySplit = [0];
-  function splitKey(rows, versions) {
-    const texts = versions.map((version) => [version.heading, ...version.questions.map((q) => q.answer)].join('\n')).join('\f');
+  const textsOf = (versions) =>
+    versions.map((version) => [version.heading, ...version.questions.map((q) => q.answer)].join('\n')).join('\f');
+  function splitKey(rows, texts) {
     if (texts === keyTexts) return keySplit;
     const first = keyPage(0);
-    if (!first.getClientRects().length) return [0];
+    if (!first.getClientRects().length) return null;
     const style = getComputedStyle(first);
     const room =
       parseFloat(style.minHeight) - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom) -
@@ -218,16 +221,41 @@ export function pageDrawer(container, texts) {
     }
   }
 
+  // Measuring the key lays out all of it, more than a frame for a class of
+  // 40: a change of a field draws the key as last paged, and the key is
+  // paged again once the fields have rested a moment (or at once, before
+  // printing). Until then the pages are marked busy.
   let drawn = null;
+  let drawnPages = [];
+  let settling = null;
+  function settle() {
+    clearTimeout(settling);
+    settling = null;
+    if (!drawn) return container.removeAttribute('aria-busy');
+    const rows = keyRows.slice(0, drawn.versions.length);
+    const split = splitKey(rows, textsOf(drawn.versions));
+    if (!split) return;
+    show([...drawnPages, ...layKey(rows, split)]);
+    container.removeAttribute('aria-busy');
+  }
+  function settleSoon() {
+    clearTimeout(settling);
+    container.setAttribute('aria-busy', 'true');
+    settling = setTimeout(settle, KeySettleDelay);
+  }
+
   function draw(worksheet) {
     drawn = worksheet;
-    if (!worksheet) return container.replaceChildren();
-    const pages = versionPages(worksheet.versions);
+    if (!worksheet) {
+      drawnPages = [];
+      container.replaceChildren();
+      return settle();
+    }
+    drawnPages = versionPages(worksheet.versions);
     const rows = fillKey(worksheet.versions);
-    // New rows go on the last page until measured; then the key is paged.
     const placed = keySplit.filter((first) => first < rows.length);
-    show([...pages, ...layKey(rows, placed.length ? placed : [0])]);
-    show([...pages, ...layKey(rows, splitKey(rows, worksheet.versions))]);
+    show([...drawnPages, ...layKey(rows, placed.length ? placed : [0])]);
+    if (textsOf(worksheet.versions) !== keyTexts) settleSoon();
   }
   return {
     draw,
@@ -235,7 +263,9 @@ export function pageDrawer(container, texts) {
     // arrives and the rows take their final heights.
     repage() {
       keyTexts = null;
-      if (drawn) draw(drawn);
+      settleSoon();
     },
+    // Pages the key now, as printing needs it.
+    settle,
   };
 }

@@ -116,9 +116,12 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   });
   printButton.addEventListener('click', () => {
     say('');
-    if (worksheet) print();
-    else refuse();
+    if (!worksheet) return refuse();
+    drawer.settle();
+    print();
   });
+  // Printed from the browser's own menu too, the key paged as it prints.
+  addEventListener('beforeprint', () => drawer.settle());
   // Each copy starts in the click itself, as the clipboard requires; a
   // refusal beeps and says so, and only a copy made says it was. Questions
   // with figures go as HTML too, each figure an image; where the browser
