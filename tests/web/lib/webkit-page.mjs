@@ -148,16 +148,20 @@ export async function openWebKitPage({ lang, width, height }) {
     // WebDriver sizes the window, not the viewport: size it, see how much the
     // browser's own frame takes, and size it again by that much more.
     async setViewport(viewportWidth, viewportHeight) {
-      for (let tries = 0; tries < 3; ++tries) {
+      for (let tries = 0; tries < 10; ++tries) {
         const rect = await client.getWindowRect();
         const inner = await page.evaluate(() => [innerWidth, innerHeight]);
         if (inner[0] === viewportWidth && inner[1] === viewportHeight) return;
-        await client.setWindowRect(
-          0,
-          0,
-          rect.width + viewportWidth - inner[0],
-          rect.height + viewportHeight - inner[1],
-        );
+        const width = Math.round(rect.width + viewportWidth - inner[0]);
+        const height = Math.round(rect.height + viewportHeight - inner[1]);
+        // While the window is still being mapped or resized, its sizes and
+        // the page's need not add up yet (the driver refuses what follows
+        // from them): asked again a moment later, they do.
+        if (!(inner[0] > 0 && inner[1] > 0 && width > 0 && height > 0)) {
+          await new Promise((wake) => setTimeout(wake, 200));
+          continue;
+        }
+        await client.setWindowRect(0, 0, width, height);
       }
       const inner = await page.evaluate(() => [innerWidth, innerHeight]);
       if (inner[0] !== viewportWidth || inner[1] !== viewportHeight) {
