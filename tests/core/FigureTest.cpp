@@ -10,6 +10,8 @@
 #include "Worksheet.h"
 #include "WorksheetTexts.h"
 
+#include "FilledBank.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,19 +28,9 @@ constexpr double Pi = 3.14159265358979323846;
 // How far a drawn angle may be from its label: the coordinates are written to 0.01 mm.
 constexpr double AngleTolerance = 0.5;
 
-const drill::QuestionBank &Bank()
-{
-    static const drill::QuestionBank bank = [] {
-        drill::QuestionBank filled;
-        filled.FillQuestionBank();
-        return filled;
-    }();
-    return bank;
-}
-
 drill::Worksheet Make(const SheetSettings &settings)
 {
-    auto made = drill::MakeWorksheet(Bank(), settings);
+    auto made = drill::MakeWorksheet(FilledBank(), settings);
     EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(made)) << "settings refused";
     return std::get<drill::Worksheet>(std::move(made));
 }
@@ -426,13 +418,14 @@ TEST(Figures, EachFigureCountIsFromZeroToTen)
         for (const std::int32_t count : {0, 1, 10}) {
             SheetSettings settings{"", {1, 0, 0, 0, 0, 0, 0}, SheetOrder::ByTheme, 1, 1, {}, {}};
             settings.FigureCounts[theme] = count;
-            EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(drill::MakeWorksheet(Bank(), settings)))
+            EXPECT_TRUE(
+                std::holds_alternative<drill::Worksheet>(drill::MakeWorksheet(FilledBank(), settings)))
                 << count;
         }
         for (const std::int32_t count : {-1, 11}) {
             SheetSettings settings{"", {1, 0, 0, 0, 0, 0, 0}, SheetOrder::ByTheme, 1, 1, {}, {1, 1, 1}};
             settings.FigureCounts[theme] = count;
-            const auto made = drill::MakeWorksheet(Bank(), settings);
+            const auto made = drill::MakeWorksheet(FilledBank(), settings);
             ASSERT_TRUE(std::holds_alternative<drill::SheetProblems>(made)) << count;
             const drill::SheetProblems &problems = std::get<drill::SheetProblems>(made);
             for (std::size_t other = 0; other < drill::FigureThemeCount; ++other)
@@ -443,8 +436,8 @@ TEST(Figures, EachFigureCountIsFromZeroToTen)
     }
     // Figures alone make a sheet; nothing at all does not.
     EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(
-        drill::MakeWorksheet(Bank(), {"", {}, SheetOrder::ByTheme, 1, 1, {}, {0, 1, 0}})));
-    const auto empty = drill::MakeWorksheet(Bank(), {"", {}, SheetOrder::ByTheme, 1, 1, {}, {}});
+        drill::MakeWorksheet(FilledBank(), {"", {}, SheetOrder::ByTheme, 1, 1, {}, {0, 1, 0}})));
+    const auto empty = drill::MakeWorksheet(FilledBank(), {"", {}, SheetOrder::ByTheme, 1, 1, {}, {}});
     ASSERT_TRUE(std::holds_alternative<drill::SheetProblems>(empty));
     EXPECT_FALSE(std::get<drill::SheetProblems>(empty).Composition.empty());
 }

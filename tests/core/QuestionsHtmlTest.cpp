@@ -4,6 +4,8 @@
 // figure's own SVG.
 #include "QuestionsHtml.h"
 
+#include "FilledBank.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -28,23 +30,13 @@ std::string FromBase64(const std::string &text)
     return bytes;
 }
 
-const drill::QuestionBank &Bank()
-{
-    static const drill::QuestionBank bank = [] {
-        drill::QuestionBank filled;
-        filled.FillQuestionBank();
-        return filled;
-    }();
-    return bank;
-}
-
 TEST(QuestionsHtml, HoldsEveryQuestionWithItsFigureAsAnImageOfItsSvg)
 {
     drill::SheetSettings settings{
         "<i>小テスト</i> & 図",          {1, 0, 1, 0, 0, 0, 0}, drill::SheetOrder::Mixed, 4821, 1,
         {"山田 <b>花子</b>", "\"佐藤\""}};
     settings.FigureCounts = {1, 2, 1};
-    const auto made = drill::MakeWorksheet(Bank(), settings);
+    const auto made = drill::MakeWorksheet(FilledBank(), settings);
     ASSERT_TRUE(std::holds_alternative<drill::Worksheet>(made));
     const drill::Worksheet &sheet = std::get<drill::Worksheet>(made);
     const std::string html = drill::QuestionsHtml(sheet);

@@ -7,6 +7,8 @@
 #include "DrillMaker.h"
 #include "Fnv1a.h"
 
+#include "FilledBank.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,16 +19,6 @@ namespace {
 
 using drill::SheetOrder;
 using drill::SheetSettings;
-
-const drill::QuestionBank &Bank()
-{
-    static const drill::QuestionBank bank = [] {
-        drill::QuestionBank filled;
-        filled.FillQuestionBank();
-        return filled;
-    }();
-    return bank;
-}
 
 std::int32_t ThemeOfEntry(std::int32_t entry)
 {
@@ -40,7 +32,7 @@ std::int32_t ThemeOfEntry(std::int32_t entry)
 
 drill::Worksheet Make(const SheetSettings &settings)
 {
-    auto made = drill::MakeWorksheet(Bank(), settings);
+    auto made = drill::MakeWorksheet(FilledBank(), settings);
     EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(made)) << "settings refused";
     return std::get<drill::Worksheet>(std::move(made));
 }
@@ -75,8 +67,8 @@ TEST_P(WorksheetRules, VersionsKeepEveryRule)
                 const auto slot = static_cast<std::size_t>(question.Entry);
                 EXPECT_EQ(question.Number, std::string("(").append(std::to_string(q + 1)).append(")"));
                 EXPECT_EQ(question.Theme, ThemeOfEntry(question.Entry));
-                EXPECT_EQ(question.Question, *Bank().QuestionTexts[slot]);
-                EXPECT_EQ(question.Answer, Bank().AnswerTexts[slot]);
+                EXPECT_EQ(question.Question, *FilledBank().QuestionTexts[slot]);
+                EXPECT_EQ(question.Answer, FilledBank().AnswerTexts[slot]);
                 EXPECT_TRUE(seen.insert(question.Entry).second) << "entry " << question.Entry << " twice";
                 ++perTheme[static_cast<std::size_t>(question.Theme)];
                 ++uses[static_cast<std::size_t>(question.Theme)][question.Entry];
@@ -311,7 +303,7 @@ TEST(WorksheetRefusals, OutOfRangeSettingsAreRefusedFieldByField)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const auto made = drill::MakeWorksheet(Bank(), c.settings);
+        const auto made = drill::MakeWorksheet(FilledBank(), c.settings);
         ASSERT_TRUE(std::holds_alternative<drill::SheetProblems>(made));
         EXPECT_EQ(std::get<drill::SheetProblems>(made).*c.field, c.problem);
     }
@@ -321,7 +313,7 @@ TEST(WorksheetRefusals, OutOfRangeSettingsAreRefusedFieldByField)
     for (int i = 0; i < 30; ++i)
         title += "角";
     EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(drill::MakeWorksheet(
-        Bank(), {title, Full, SheetOrder::Mixed, 9999, 1, std::vector<std::string>(40, "名")})));
+        FilledBank(), {title, Full, SheetOrder::Mixed, 9999, 1, std::vector<std::string>(40, "名")})));
 }
 
 TEST(WorksheetRefusals, ACountOutsideItsThemeNamesItsOwnRange)
@@ -330,7 +322,7 @@ TEST(WorksheetRefusals, ACountOutsideItsThemeNamesItsOwnRange)
         for (const std::int32_t count : {-1, drill::ThemeSize(theme) + 1}) {
             SheetSettings settings{"", {1, 1, 1, 1, 1, 1, 1}, SheetOrder::ByTheme, 1, 1, {}};
             settings.Counts[theme] = count;
-            const auto made = drill::MakeWorksheet(Bank(), settings);
+            const auto made = drill::MakeWorksheet(FilledBank(), settings);
             ASSERT_TRUE(std::holds_alternative<drill::SheetProblems>(made));
             const drill::SheetProblems &problems = std::get<drill::SheetProblems>(made);
             for (std::size_t other = 0; other < drill::ThemeCount; ++other)
