@@ -71,27 +71,64 @@ export async function openBrowser(
       }
     },
 
-    // A pointer click at the element's centre, scrolled into view first.
+    // A pointer click at the element's centre, scrolled into view first. The
+    // page notes where the click lands: a click that lands elsewhere is an
+    // error, told with where it went; one the browser never delivered (WebKit's
+    // driver, under load, once let one go) is sent again.
     async click(selector) {
-      // Measured once the scroll and any layout it sets off have settled, and
-      // only where the element itself is what a click there would hit.
-      const centre = await driven.evaluate(async (wanted) => {
-        const element = document.querySelector(wanted);
-        if (!element) return null;
-        const frame = () => new Promise((next) => requestAnimationFrame(() => next()));
-        let point;
-        for (let attempt = 0; attempt < 20; ++attempt) {
-          element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-          await frame();
-          await frame();
-          const rect = element.getBoundingClientRect();
-          point = [rect.left + rect.width / 2, rect.top + rect.height / 2];
-          if (element.contains(document.elementFromPoint(...point))) break;
-        }
-        return point;
-      }, selector);
-      if (!centre) throw new Error(`no element ${selector} to click`);
-      await driven.clickAt(...centre);
+      for (let attempt = 1; ; ++attempt) {
+        const centre = await driven.evaluate(aimAt, selector, attempt);
+        if (!centre) throw new Error(`no element ${selector} to click`);
+        await driven.clickAt(...centre);
+        const landed = await clickLanded(driven, attempt);
+        if (landed === 'reached') return;
+        if (landed !== null) throw new Error(`the click on ${selector} landed on ${landed}`);
+        if (attempt === ClickAttempts) throw new Error(`the browser never delivered the click on ${selector}`);
+        console.warn(`${engine}: the click on ${selector} was not delivered; sent again`);
+      }
     },
   };
+}
+
+const ClickAttempts = 3;
+
+// Runs in the page: scrolls the element into view and gives the point to
+// click, measured once the scroll and any layout it sets off have settled, and
+// only where the element itself is what a click there would hit. Notes where
+// the coming click lands: 'reached', or the element it reached instead.
+async function aimAt(wanted, attempt) {
+  const element = document.querySelector(wanted);
+  if (!element) return null;
+  const frame = () => new Promise((next) => requestAnimationFrame(() => next()));
+  let point;
+  for (let tries = 0; tries < 20; ++tries) {
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    await frame();
+    await frame();
+    const rect = element.getBoundingClientRect();
+    point = [rect.left + rect.width / 2, rect.top + rect.height / 2];
+    if (element.contains(document.elementFromPoint(...point))) break;
+  }
+  window.clickLanded = { attempt, where: null };
+  const describe = (target) => target.id ? `#${target.id}` : `<${target.localName}> "${target.textContent.trim().slice(0, 40)}"`;
+  addEventListener(
+    'click',
+    (event) => {
+      if (window.clickLanded.attempt === attempt) window.clickLanded.where ??= element.contains(event.target) ? 'reached' : describe(event.target);
+    },
+    { capture: true, once: true },
+  );
+  return point;
+}
+
+// Where the attempt's click landed, once it has: null while nothing has in a
+// while. A page gone (the click led to another document) counts as reached.
+async function clickLanded(driven, attempt) {
+  for (const deadline = Date.now() + 2000; ; ) {
+    const where = await driven
+      .evaluate((wanted) => (window.clickLanded?.attempt === wanted ? window.clickLanded.where : 'reached'), attempt)
+      .catch(() => 'reached');
+    if (where !== null || Date.now() > deadline) return where;
+    await new Promise((wake) => setTimeout(wake, 50));
+  }
 }
