@@ -9,7 +9,9 @@
 // A class of 40 is 1,600 questions, remade at every change of a field, so
 // the sheets come over lean: each question as its number, bank entry and
 // theme (a figure question with its answer and figure), the bank's texts
-// handed once, when the first sheet is made. The texts for the word
+// handed once, when the first sheet is made. The figures' SVG texts come
+// apart from the JSON, one text for all, which needs neither escaping nor
+// parsing: a class's figures are megabytes. The texts for the word
 // processor are made only when asked for: a sheet's questionsText,
 // answersText and questionsHtml make them from its settings again.
 #include "JsonText.h"
@@ -53,6 +55,9 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
         const made = jsonOf(_drill_make_worksheet(writeForm(settings)));
         if (!made.ok) return made;
         if (!bank) bank = jsonOf(_drill_worksheet_bank());
+        // The figures one after another, in the order their questions come.
+        let figureAt = _drill_handed_figures();
+        const nextFigure = (bytes) => UTF8ToString((figureAt += bytes) - bytes, bytes);
         const sheets = {
             ok: true,
             read: made.read,
@@ -61,10 +66,10 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
                 name,
                 heading,
                 pageStarts,
-                questions: questions.map(([number, entry, theme, answer, figure]) =>
-                    figure === undefined
+                questions: questions.map(([number, entry, theme, answer, figureBytes]) =>
+                    answer === undefined
                         ? { number, entry, theme, question: bank.questions[entry], answer: bank.answers[entry], figure: "" }
-                        : { number, entry, theme, question: bank.figureQuestion, answer, figure }),
+                        : { number, entry, theme, question: bank.figureQuestion, answer, figure: nextFigure(figureBytes) }),
             })),
         };
         return Object.defineProperties(sheets, {
@@ -79,9 +84,11 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
 namespace {
 
 // The worksheet's form as the page's fields hold it, written field by field
-// before each make, and the last text handed back, alive until the next.
+// before each make, and the last text handed back, alive until the next; the
+// last sheets' figures likewise.
 drill::SheetForm sheetForm;
 std::string handedText;
+std::string handedFigures;
 
 const char *HandText(std::string text)
 {
@@ -133,10 +140,12 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
 }
 
 // Each question in words as [number, entry, theme]: its texts are the bank's
-// entry's; each figure question as [number, -1, theme, answer, figure], its
-// figure an SVG text. Each version with where its pages begin.
+// entry's; each figure question as [number, -1, theme, answer, bytes], its
+// figure's SVG text the next so many bytes of the handed figures. Each
+// version with where its pages begin.
 void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
 {
+    handedFigures.clear();
     json.BeginObject().Key("ok").Bool(true).Key("versions").BeginArray();
     for (const drill::SheetVersion &version : worksheet.Versions) {
         json.BeginObject().Key("mark").String(version.Mark).Key("name").String(version.Name);
@@ -146,8 +155,10 @@ void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
         json.EndArray().Key("questions").BeginArray();
         for (const drill::SheetQuestion &question : version.Questions) {
             json.BeginArray().String(question.Number).Number(question.Entry).Number(question.Theme);
-            if (!question.Figure.empty())
-                json.String(question.Answer).String(question.Figure);
+            if (!question.Figure.empty()) {
+                json.String(question.Answer).Number(static_cast<std::int64_t>(question.Figure.size()));
+                handedFigures += question.Figure;
+            }
             json.EndArray();
         }
         json.EndArray().EndObject();
@@ -290,6 +301,12 @@ EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
     WriteNumbersRead(json);
     json.EndObject();
     return HandJson(json);
+}
+
+// The figures of the sheets last made: see WriteWorksheet.
+EMSCRIPTEN_KEEPALIVE const char *drill_handed_figures()
+{
+    return handedFigures.data();
 }
 
 // The bank's question and answer texts, by entry, and the figures' question.
