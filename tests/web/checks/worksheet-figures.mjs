@@ -51,6 +51,31 @@ export default async function figures(ctx) {
   await page.screenshot(join(artifacts, `worksheet-figures-${engine}.png`));
   note(`2 versions of 1 question and 6 figures: the preview's figures the core's, each version on 2 pages`);
 
+  // A new sheet number: the figures of the first page, in sight, are drawn at
+  // once, the others once the fields rest; printing at once prints them all.
+  const changedAndPrinted = await page.evaluate(() => {
+    const points = () => [...document.querySelectorAll('#Preview .version-page')].map((shown) =>
+      [...shown.querySelectorAll('.figure polygon')].map((polygon) => polygon.getAttribute('points')));
+    window.print = () => (window.printedFigures = points());
+    const number = document.getElementById('SheetNumber');
+    number.value = '809';
+    number.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText' }));
+    const atOnce = points();
+    document.getElementById('PrintButton').click();
+    return { atOnce, printed: window.printedFigures };
+  });
+  const renumbered = core.makeWorksheet(await page.evaluate(readFields));
+  const pointsOf = (figure) => figure.match(/<polygon points="([^"]*)"/)[1];
+  const wanted = renumbered.versions.flatMap((version) =>
+    version.pageStarts.map((first, index) =>
+      version.questions.slice(first, version.pageStarts[index + 1]).filter((q) => q.figure).map((q) => pointsOf(q.figure))),
+  );
+  assert.deepEqual(changedAndPrinted.atOnce[0], wanted[0], "the first page's figures drawn at once");
+  assert.deepEqual(changedAndPrinted.printed, wanted, 'printing at once prints every figure of the new number');
+  note(`a new number: ${changedAndPrinted.atOnce.flat().filter((shown, at) => shown === wanted.flat()[at]).length} of 12 figures drawn at once, all 12 when printing at once`);
+  await page.evaluate(fill, { SheetNumber: '808' });
+  await previewMatchesCore(page, assert, 'the first number again');
+
   // The address restores the figures.
   const address = await page.evaluate(() => location.href);
   assert.match(address, /counts=1,0,0,0,0,0,0,2,2,2&/, 'the address holds the figure counts');

@@ -136,11 +136,14 @@ export async function previewMatchesCore(page, assert, where) {
   assert.ok(made.ok, `${where}: the core makes a worksheet of the fields: ${JSON.stringify(made.problems)}`);
   const texts = (await sheetCore()).worksheetTexts();
   const expected = expectedPages(made, texts);
+  // Figures on pages out of sight are drawn once the pages are no longer busy.
+  const figures = made.versions.some((version) => version.questions.some((question) => question.figure));
   await page
     .waitFor(
       (wanted) => document.querySelectorAll('#Preview .key-version').length === wanted.versions &&
-        document.querySelectorAll('#Preview .version-page').length === wanted.pages,
-      { versions: expected.key.length, pages: expected.pages.length },
+        document.querySelectorAll('#Preview .version-page').length === wanted.pages &&
+        !(wanted.figures && document.querySelector('#Preview [aria-busy]')),
+      { versions: expected.key.length, pages: expected.pages.length, figures },
     )
     .catch(() => {});
   const shown = await page.evaluate(readPreview);

@@ -106,17 +106,23 @@ function buildVersionPage(model, questions, nameLine) {
 // The figures each holder shows, to redraw only those that changed.
 const shownFigures = new WeakMap();
 
-function fillVersionPage(page, heading, questions) {
+function drawFigure(holder, figure) {
+  holder.innerHTML = figure;
+  shownFigures.set(holder, figure);
+}
+
+// Puts the texts into the page, and its figures that changed: at once where
+// the page is in sight, else into `waiting`.
+function fillVersionPage(page, heading, questions, inSight, waiting) {
   setText(page.firstChild, heading);
   const items = page.lastChild.children;
   questions.forEach((question, index) => {
-    const [number, text, figure] = items[index].children;
+    const [number, text, holder] = items[index].children;
     setText(number, question.number);
     setText(text, question.question);
-    if (question.figure && shownFigures.get(figure) !== question.figure) {
-      figure.innerHTML = question.figure;
-      shownFigures.set(figure, question.figure);
-    }
+    if (!question.figure || shownFigures.get(holder) === question.figure) return;
+    if (inSight) drawFigure(holder, question.figure);
+    else waiting.set(holder, question.figure);
   });
 }
 
@@ -127,6 +133,29 @@ export function pageDrawer(container, texts) {
   // The version pages built so far, by place, each with its shape.
   const built = [];
 
+  // A new sheet number changes every figure of a class, 1,200 SVG texts to
+  // parse: the figures of the pages in sight are drawn at once, the others as
+  // they come into sight or when the fields have rested (and before
+  // printing), as the key is paged.
+  const waitingFigures = new Map();
+  const pagesInSight = new WeakSet();
+  function drawWaitingFigures(page) {
+    for (const holder of page.querySelectorAll('.figure')) {
+      if (!waitingFigures.has(holder)) continue;
+      drawFigure(holder, waitingFigures.get(holder));
+      waitingFigures.delete(holder);
+    }
+  }
+  const sight = new IntersectionObserver((entries) => {
+    for (const { target, isIntersecting } of entries) {
+      if (!isIntersecting) pagesInSight.delete(target);
+      else {
+        pagesInSight.add(target);
+        drawWaitingFigures(target);
+      }
+    }
+  });
+
   function versionPages(versions) {
     const pages = [];
     for (const version of versions) {
@@ -136,10 +165,12 @@ export function pageDrawer(container, texts) {
         const place = pages.length;
         if (built[place]?.shape !== shapeOf(questions, nameLine)) {
           built[place] = buildVersionPage(model, questions, nameLine);
+          sight.observe(built[place].page);
         }
+        const { page } = built[place];
         const heading = first === 0 ? version.heading : version.heading + texts.continuedMark;
-        fillVersionPage(built[place].page, heading, questions);
-        pages.push(built[place].page);
+        fillVersionPage(page, heading, questions, pagesInSight.has(page), waitingFigures);
+        pages.push(page);
       });
     }
     return pages;
@@ -224,13 +255,16 @@ export function pageDrawer(container, texts) {
   // Measuring the key lays out all of it, more than a frame for a class of
   // 40: a change of a field draws the key as last paged, and the key is
   // paged again once the fields have rested a moment (or at once, before
-  // printing). Until then the pages are marked busy.
+  // printing), when the figures out of sight are drawn too. Until then the
+  // pages are marked busy.
   let drawn = null;
   let drawnPages = [];
   let settling = null;
   function settle() {
     clearTimeout(settling);
     settling = null;
+    for (const [holder, figure] of waitingFigures) drawFigure(holder, figure);
+    waitingFigures.clear();
     if (!drawn) return container.removeAttribute('aria-busy');
     const rows = keyRows.slice(0, drawn.versions.length);
     const split = splitKey(rows, textsOf(drawn.versions));
@@ -246,6 +280,8 @@ export function pageDrawer(container, texts) {
 
   function draw(worksheet) {
     drawn = worksheet;
+    // What waited for the last drawing waits again if still wanted.
+    waitingFigures.clear();
     if (!worksheet) {
       drawnPages = [];
       container.replaceChildren();
@@ -255,7 +291,7 @@ export function pageDrawer(container, texts) {
     const rows = fillKey(worksheet.versions);
     const placed = keySplit.filter((first) => first < rows.length);
     show([...drawnPages, ...layKey(rows, placed.length ? placed : [0])]);
-    if (textsOf(worksheet.versions) !== keyTexts) settleSoon();
+    if (textsOf(worksheet.versions) !== keyTexts || waitingFigures.size) settleSoon();
   }
   return {
     draw,
