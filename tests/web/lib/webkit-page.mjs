@@ -60,7 +60,14 @@ function settingsFolder() {
   return folder;
 }
 
-export async function openWebKitPage({ lang, width, height }) {
+// How long a session may take to start, and how many starts are tried. A
+// session starts in a few seconds; once, under load, the driver never
+// answered the request for one.
+const SessionStartMs = 45000;
+const SessionStarts = 3;
+
+// A driver with a session in its browser, and what ends them.
+async function startSession(lang) {
   const port = await freePort();
   const config = settingsFolder();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
@@ -68,14 +75,15 @@ export async function openWebKitPage({ lang, width, height }) {
     stdio: 'ignore',
     detached: true,
   });
-  const forget = atExit(() => {
+  const stop = () => {
     kill(driver);
     rmSync(config, { recursive: true, force: true });
-  });
-  let client;
+  };
+  const forget = atExit(stop);
+  let timer;
   try {
     await driverReady(port, driver);
-    client = await WebDriver.newSession({
+    const session = WebDriver.newSession({
       hostname: '127.0.0.1',
       port,
       path: '/',
@@ -90,13 +98,34 @@ export async function openWebKitPage({ lang, width, height }) {
         },
       },
     });
+    // Given up on, its request fails as the driver ends: nothing to report.
+    session.catch(() => {});
+    const late = new Promise((_, fail) => {
+      timer = setTimeout(() => fail(new Error(`no WebKit session within ${SessionStartMs / 1000} s`)), SessionStartMs);
+    });
+    const client = await Promise.race([session, late]);
     await client.setTimeouts(undefined, 30000, 30000);
+    return { driver, config, client, forget };
   } catch (error) {
-    kill(driver);
-    rmSync(config, { recursive: true, force: true });
+    stop();
     forget();
     throw error;
+  } finally {
+    clearTimeout(timer);
   }
+}
+
+export async function openWebKitPage({ lang, width, height }) {
+  let started;
+  for (let attempt = 1; !started; ++attempt) {
+    try {
+      started = await startSession(lang);
+    } catch (error) {
+      if (attempt === SessionStarts) throw error;
+      console.warn(`webkit: ${error.message}; starting again`);
+    }
+  }
+  const { driver, config, client, forget } = started;
 
   const page = {
     engine: 'webkit',
