@@ -72,9 +72,11 @@ export async function openBrowser(
     },
 
     // A pointer click at the element's centre, scrolled into view first. The
-    // page notes where the click lands: a click that lands elsewhere is an
-    // error, told with where it went; one the browser never delivered (WebKit's
-    // driver, under load, once let one go) is sent again.
+    // page notes where the click lands. One the browser never delivered
+    // (WebKit's driver, under load, once let one go), or one that landed on an
+    // element around the wanted one, which takes no action (Chromium, under
+    // load, once), is aimed and sent again; a click that lands on another
+    // element is an error, told with where it went.
     async click(selector) {
       for (let attempt = 1; ; ++attempt) {
         const centre = await driven.evaluate(aimAt, selector, attempt);
@@ -82,9 +84,10 @@ export async function openBrowser(
         await driven.clickAt(...centre);
         const landed = await clickLanded(driven, attempt);
         if (landed === 'reached') return;
-        if (landed !== null) throw new Error(`the click on ${selector} landed on ${landed}`);
-        if (attempt === ClickAttempts) throw new Error(`the browser never delivered the click on ${selector}`);
-        console.warn(`${engine}: the click on ${selector} was not delivered; sent again`);
+        if (landed?.elsewhere) throw new Error(`the click on ${selector} landed on ${landed.elsewhere}`);
+        const missed = landed === null ? 'was not delivered' : `landed on ${landed.around}, around it`;
+        if (attempt === ClickAttempts) throw new Error(`the click on ${selector} ${missed}, ${attempt} times`);
+        console.warn(`${engine}: the click on ${selector} ${missed}; sent again`);
       }
     },
   };
@@ -95,7 +98,8 @@ const ClickAttempts = 3;
 // Runs in the page: scrolls the element into view and gives the point to
 // click, measured once the scroll and any layout it sets off have settled, and
 // only where the element itself is what a click there would hit. Notes where
-// the coming click lands: 'reached', or the element it reached instead.
+// the coming click lands: 'reached', or the element it reached instead, as
+// { around } where that holds the wanted element, else { elsewhere }.
 async function aimAt(wanted, attempt) {
   const element = document.querySelector(wanted);
   if (!element) return null;
@@ -114,7 +118,11 @@ async function aimAt(wanted, attempt) {
   addEventListener(
     'click',
     (event) => {
-      if (window.clickLanded.attempt === attempt) window.clickLanded.where ??= element.contains(event.target) ? 'reached' : describe(event.target);
+      if (window.clickLanded.attempt !== attempt) return;
+      const { target } = event;
+      window.clickLanded.where ??= element.contains(target)
+        ? 'reached'
+        : { [target.contains(element) ? 'around' : 'elsewhere']: describe(target) };
     },
     { capture: true, once: true },
   );
