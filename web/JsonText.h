@@ -26,25 +26,18 @@ public:
     {
         Separate();
         text_ += '"';
-        // What needs no escape (UTF-8 too) goes over in runs, not byte by
-        // byte: a class's figures are megabytes of SVG text.
-        std::size_t run = 0;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const char c = value[i];
+        for (const char c : value) {
             const auto byte = static_cast<unsigned char>(c);
-            if (c != '"' && c != '\\' && byte >= 0x20)
-                continue;
-            text_.append(value.substr(run, i - run));
-            run = i + 1;
-            if (byte < 0x20) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += c;
+            } else if (byte < 0x20) {
                 constexpr std::string_view Hex = "0123456789abcdef";
                 text_.append("\\u00").append(1, Hex[byte >> 4]).append(1, Hex[byte & 0xF]);
             } else {
-                text_ += '\\';
-                text_ += c;
+                text_ += c; // UTF-8 passes through as it is
             }
         }
-        text_.append(value.substr(run));
         text_ += '"';
         return *this;
     }

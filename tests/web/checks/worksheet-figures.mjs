@@ -8,7 +8,7 @@
 // is half a minute); 「解答をコピー」 stays plain text, ∠x's answers in it.
 import { join } from 'node:path';
 import { openSite } from '../lib/site.mjs';
-import { CountIds, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
+import { CountIds, expectedPages, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { offer, paste, pasteWhen, RichFormat, targets } from '../lib/xclip.mjs';
 import { pasteIntoWriter } from '../lib/writer.mjs';
 
@@ -64,11 +64,10 @@ export default async function figures(ctx) {
     document.getElementById('PrintButton').click();
     return { atOnce, printed: window.printedFigures };
   });
+  // Each version page's figures, as their polygons' points, as the core makes them.
   const renumbered = core.makeWorksheet(await page.evaluate(readFields));
-  const pointsOf = (figure) => figure.match(/<polygon points="([^"]*)"/)[1];
-  const wanted = renumbered.versions.flatMap((version) =>
-    version.pageStarts.map((first, index) =>
-      version.questions.slice(first, version.pageStarts[index + 1]).filter((q) => q.figure).map((q) => pointsOf(q.figure))),
+  const wanted = expectedPages(renumbered, texts).pages.map((shown) =>
+    shown.questions.filter((question) => question.length > 2).map(([, , points]) => points),
   );
   assert.deepEqual(changedAndPrinted.atOnce[0], wanted[0], "the first page's figures drawn at once");
   assert.deepEqual(changedAndPrinted.printed, wanted, 'printing at once prints every figure of the new number');

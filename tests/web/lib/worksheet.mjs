@@ -47,7 +47,6 @@ export async function reload(page) {
 // The settings' count field ids, in the order the core's settings list them:
 // the bank's seven themes, then the figures' three.
 export const CountIds = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((theme) => `Count${theme}`);
-export const FigureCountIds = CountIds.slice(7);
 
 // Runs in the page: gives fields values as typing would, each with the input
 // event typing sends.

@@ -2,8 +2,9 @@
 // heading, the line for the pupil's name where the version has none, and its
 // numbered questions, each with room for the answer and a figure question
 // with its figure beside it, on as many pages as the core pages it into,
-// each page after the first headed as continued; then the key, every version's numbered answers on pages of their
-// own, each headed, as many as the printer needs. The same elements are the
+// each page after the first headed as continued; then the key, every
+// version's numbered answers on pages of their own, each headed, as many as
+// the printer needs. The same elements are the
 // preview on the screen, drawn smaller, and what prints.
 //
 // A class of 40 is some 7,000 elements, redrawn at every change of a field.
