@@ -86,7 +86,8 @@ SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
             {},
             std::string(sheet::FigureQuestion),
             std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
-            FigureSvg(figure)};
+            FigureSvg(figure),
+            FigureWorking(figure)};
 }
 
 // The figures dealt in among the questions, both kept in their order, each
@@ -109,8 +110,11 @@ std::vector<SheetQuestion> DealIn(std::vector<SheetQuestion> questions, std::vec
     return dealt;
 }
 
+// Under an answer in a word processor's text, each line of its working.
+constexpr std::string_view WorkingIndent = "　　";
+
 std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion::*text,
-                          std::string_view figurePlace = {})
+                          std::string_view figurePlace = {}, bool withWorking = false)
 {
     std::string lines;
     for (const SheetVersion &version : worksheet.Versions) {
@@ -122,6 +126,9 @@ std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion:
             if (!question.Figure.empty())
                 lines += figurePlace;
             lines += '\n';
+            if (withWorking)
+                for (const std::string &line : question.Working)
+                    lines.append(WorkingIndent).append(line).append("\n");
         }
     }
     return lines;
@@ -158,12 +165,15 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
         for (std::size_t theme = 0; theme < ThemeCount; ++theme) {
             for (const std::int32_t entry : decks[theme].Deal(settings.Counts[theme])) {
                 const auto slot = static_cast<std::size_t>(entry);
+                std::string question = bank.QuestionTexts[slot].value_or(std::string{});
+                WorkingLines working = BankWorking(theme, question);
                 version.Questions.push_back({entry,
                                              static_cast<std::int32_t>(theme),
                                              {},
-                                             bank.QuestionTexts[slot].value_or(std::string{}),
+                                             std::move(question),
                                              bank.AnswerTexts[slot],
-                                             {}});
+                                             {},
+                                             std::move(working)});
             }
         }
         std::vector<SheetQuestion> figures;
@@ -195,6 +205,11 @@ std::string QuestionsText(const Worksheet &worksheet)
 std::string AnswersText(const Worksheet &worksheet)
 {
     return NumberedLines(worksheet, &SheetQuestion::Answer);
+}
+
+std::string AnswersWithWorkingText(const Worksheet &worksheet)
+{
+    return NumberedLines(worksheet, &SheetQuestion::Answer, {}, true);
 }
 
 std::vector<std::int32_t> PageStarts(const SheetVersion &version)

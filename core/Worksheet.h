@@ -19,6 +19,7 @@
 
 #include "QuestionBank.h"
 #include "SheetSettings.h"
+#include "Working.h"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,7 @@ struct SheetQuestion {
     std::string Question;
     std::string Answer;
     std::string Figure; // its SVG; empty for a question in words
+    WorkingLines Working;
 };
 
 struct SheetVersion {
@@ -54,6 +56,8 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
 // numbered line a question (or answer), versions apart by a blank line.
 std::string QuestionsText(const Worksheet &worksheet);
 std::string AnswersText(const Worksheet &worksheet);
+// The answers, each with its working under it, each line of that indented.
+std::string AnswersWithWorkingText(const Worksheet &worksheet);
 
 // Where each of a version's printed pages begins, as question indexes from 0:
 // a page has room for PageRows questions in words, and a figure question,
