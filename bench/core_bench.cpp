@@ -1,9 +1,17 @@
-// The cost of one drill operation, as the window pays it on a click; and of
-// the largest worksheet of figures, as the page pays it on a keystroke.
+// The cost of one drill operation, as the window pays it on a click; of the
+// largest worksheet of figures, as the page pays it on a keystroke; and of
+// the working a large sheet's answers carry.
+#include "AngleFigure.h"
 #include "DrillMaker.h"
 #include "Worksheet.h"
+#include "Working.h"
 
 #include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,5 +64,31 @@ void BM_FigureSheet(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FigureSheet)->Unit(benchmark::kMillisecond);
+
+// The working that a sheet of 40 versions of 30 questions adds: 800
+// questions in words, every theme alike, and 400 figures of the three themes,
+// each worked out from its numbers.
+void BM_SheetWorking(benchmark::State &state)
+{
+    drill::QuestionBank bank;
+    bank.FillQuestionBank();
+    std::vector<std::pair<std::size_t, std::string>> questions;
+    for (std::int32_t i = 0; i < 800; ++i) {
+        const std::size_t theme = static_cast<std::size_t>(i) % drill::ThemeCount;
+        const drill::ModeRun run = drill::ModeTable[theme];
+        questions.emplace_back(theme, *bank.QuestionTexts[static_cast<std::size_t>(run.First + i % run.Count)]);
+    }
+    std::mt19937 engine{1834};
+    std::vector<drill::AngleFigure> figures;
+    for (std::int32_t i = 0; i < 400; ++i)
+        figures.push_back(drill::MakeAngleFigure(static_cast<drill::FigureTheme>(i % 3), engine));
+    for (auto _ : state) {
+        for (const auto &[theme, question] : questions)
+            benchmark::DoNotOptimize(drill::BankWorking(theme, question));
+        for (const drill::AngleFigure &figure : figures)
+            benchmark::DoNotOptimize(drill::FigureWorking(figure));
+    }
+}
+BENCHMARK(BM_SheetWorking)->Unit(benchmark::kMillisecond);
 
 } // namespace

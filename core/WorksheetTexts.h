@@ -61,6 +61,10 @@ inline constexpr std::string_view PreviewLabel = "印刷の見本";
 inline constexpr std::string_view QuestionsCopied =
     "問題をコピーしました。ワープロソフトに貼り付けられます。";
 inline constexpr std::string_view AnswersCopied = "解答をコピーしました。ワープロソフトに貼り付けられます。";
+// Whether the key gives each answer's working under it.
+inline constexpr std::string_view WorkingChoice = "解答に解き方をつける";
+inline constexpr std::string_view AnswersWithWorkingCopied =
+    "解答を解き方つきでコピーしました。ワープロソフトに貼り付けられます。";
 // Where the browser copies text alone, the figures stay out of the copy.
 inline constexpr std::string_view QuestionsCopiedWithoutFigures =
     "問題を文字だけでコピーしました。図は印刷でお使いください。";

@@ -14,6 +14,7 @@
 // parsing: a class's figures are megabytes. The texts for the word
 // processor are made only when asked for: a sheet's questionsText,
 // answersText and questionsHtml make them from its settings again.
+#include "DrillMaker.h"
 #include "JsonText.h"
 #include "QuestionsHtml.h"
 #include "Worksheet.h"
@@ -29,6 +30,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 // clang-format off
 EM_JS(void, ExposeWorksheetApi, (int countFields), {
@@ -44,8 +46,9 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
         });
         return order === "mixed";
     };
-    const wordProcessorText = (settings, answers) =>
-        UTF8ToString(_drill_word_processor_text(writeForm(settings), answers));
+    // What the word processor takes: 0 the questions, 1 the answers, 2 the answers with their working.
+    const wordProcessorText = (settings, what) =>
+        UTF8ToString(_drill_word_processor_text(writeForm(settings), what));
     const wordProcessorHtml = (settings) => UTF8ToString(_drill_word_processor_html(writeForm(settings)));
     let bank;
 
@@ -66,15 +69,18 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
                 name,
                 heading,
                 pageStarts,
-                questions: questions.map(([number, entry, theme, answer, figureBytes]) =>
+                questions: questions.map(([number, entry, theme, answer, figureBytes, working]) =>
                     answer === undefined
-                        ? { number, entry, theme, question: bank.questions[entry], answer: bank.answers[entry], figure: "" }
-                        : { number, entry, theme, question: bank.figureQuestion, answer, figure: nextFigure(figureBytes) }),
+                        ? { number, entry, theme, question: bank.questions[entry], answer: bank.answers[entry], figure: "",
+                            working: bank.workings[entry] }
+                        : { number, entry, theme, question: bank.figureQuestion, answer, figure: nextFigure(figureBytes),
+                            working }),
             })),
         };
         return Object.defineProperties(sheets, {
-            questionsText: { enumerable: true, get: () => wordProcessorText(settings, false) },
-            answersText: { enumerable: true, get: () => wordProcessorText(settings, true) },
+            questionsText: { enumerable: true, get: () => wordProcessorText(settings, 0) },
+            answersText: { enumerable: true, get: () => wordProcessorText(settings, 1) },
+            answersWithWorkingText: { enumerable: true, get: () => wordProcessorText(settings, 2) },
             questionsHtml: { enumerable: true, get: () => wordProcessorHtml(settings) },
         });
     };
@@ -139,10 +145,18 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
     json.EndObject();
 }
 
-// Each question in words as [number, entry, theme]: its texts are the bank's
-// entry's; each figure question as [number, -1, theme, answer, bytes], its
-// figure's SVG text the next so many bytes of the handed figures. Each
-// version with where its pages begin.
+void WriteLines(JsonText &json, const std::vector<std::string> &lines)
+{
+    json.BeginArray();
+    for (const std::string &line : lines)
+        json.String(line);
+    json.EndArray();
+}
+
+// Each question in words as [number, entry, theme]: its texts and working
+// are the bank's entry's; each figure question as [number, -1, theme,
+// answer, bytes, working], its figure's SVG text the next so many bytes of
+// the handed figures. Each version with where its pages begin.
 void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
 {
     handedFigures.clear();
@@ -158,6 +172,7 @@ void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
             if (!question.Figure.empty()) {
                 json.String(question.Answer).Number(static_cast<std::int64_t>(question.Figure.size()));
                 handedFigures += question.Figure;
+                WriteLines(json, question.Working);
             }
             json.EndArray();
         }
@@ -245,6 +260,8 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_texts()
         {"continuedMark", sheet::ContinuedMark},
         {"figurePlace", sheet::FigurePlace},
         {"fixFirst", sheet::FixFirst},
+        {"workingChoice", sheet::WorkingChoice},
+        {"answersWithWorkingCopied", sheet::AnswersWithWorkingCopied},
     };
     for (const auto &[name, text] : texts)
         json.Key(name).String(text);
@@ -309,7 +326,8 @@ EMSCRIPTEN_KEEPALIVE const char *drill_handed_figures()
     return handedFigures.data();
 }
 
-// The bank's question and answer texts, by entry, and the figures' question.
+// The bank's question and answer texts and working, by entry, and the
+// figures' question.
 EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
 {
     const drill::QuestionBank &bank = FilledBank();
@@ -320,19 +338,33 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
     json.EndArray().Key("answers").BeginArray();
     for (std::size_t entry = 0; entry < drill::BankEntries; ++entry)
         json.String(bank.AnswerTexts[entry]);
+    json.EndArray().Key("workings").BeginArray();
+    for (std::size_t theme = 0; theme < drill::ThemeCount; ++theme) {
+        const drill::ModeRun run = drill::ModeTable[theme];
+        for (std::int32_t entry = run.First; entry < run.First + run.Count; ++entry)
+            WriteLines(json, drill::BankWorking(theme, *bank.QuestionTexts[static_cast<std::size_t>(entry)]));
+    }
     json.EndArray().Key("figureQuestion").String(drill::sheet::FigureQuestion).EndObject();
     return HandJson(json);
 }
 
-// The questions, or the answers, of the sheets the form's fields make, as
-// the word processor takes them; none while a field breaks a rule.
-EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, bool answers)
+// The questions (0), the answers (1) or the answers with their working (2)
+// of the sheets the form's fields make, as the word processor takes them;
+// none while a field breaks a rule.
+EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, int what)
 {
     const auto made = MakeFromForm(mixed);
     const auto *worksheet = std::get_if<drill::Worksheet>(&made);
     if (!worksheet)
         return HandText({});
-    return HandText(answers ? drill::AnswersText(*worksheet) : drill::QuestionsTextMarkingFigures(*worksheet));
+    switch (what) {
+    case 1:
+        return HandText(drill::AnswersText(*worksheet));
+    case 2:
+        return HandText(drill::AnswersWithWorkingText(*worksheet));
+    default:
+        return HandText(drill::QuestionsTextMarkingFigures(*worksheet));
+    }
 }
 
 // The questions as HTML, each figure an image at its place, for a word

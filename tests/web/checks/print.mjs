@@ -8,7 +8,9 @@
 // vectors with its labels; then the key on pages of its own,
 // each headed by 「解答」, each version's numbers followed by their answers;
 // as many pages as the preview shows; nothing of the view's controls; every
-// font embedded. The expected sheets are the core's own, made under Node.js
+// font embedded. With the working asked for, each answer's working is
+// printed on its answer's page, and a version the key breaks is headed
+// again as continued. The expected sheets are the core's own, made under Node.js
 // from the same settings. The pages are rendered to PNG beside
 // the check's other artifacts, to be looked at. WebKit prints only if its
 // driver has WebDriver's Print Page.
@@ -37,8 +39,10 @@ const ControlTexts = [
 // order, so two pages each and a key that runs over a page, from the site; two
 // named versions of 14 by theme, one name with markup in it, from the single
 // file; a class of 40 versions of 20, whose key runs over several pages; two
-// versions with figures of each theme, which run on to a second page. The
-// names are typed into the page; they never go into the address.
+// versions with figures of each theme, which run on to a second page; a
+// class of 40 versions of 10 figures and 10 questions in words, its key with
+// the working. The names are typed into the page; they never go into the
+// address.
 const Sheets = [
   {
     label: 'versions',
@@ -88,14 +92,27 @@ const Sheets = [
     },
     names: '',
   },
+  {
+    label: 'working',
+    deliverable: 'site',
+    settings: {
+      title: '解き方つき',
+      counts: [2, 1, 1, 2, 1, 1, 2, 4, 3, 3],
+      order: 'mixed',
+      number: 1834,
+      versions: 40,
+      working: true,
+    },
+    names: '',
+  },
 ];
 
-const fragment = ({ title, counts, order, number, versions }) =>
+const fragment = ({ title, counts, order, number, versions, working }) =>
   `#print?title=${encodeURIComponent(title)}&counts=${counts.join(',')}&order=${order}` +
-  `&versions=${versions}&number=${number}`;
+  `&versions=${versions}&number=${number}${working ? '&working=1' : ''}`;
 
 // The core's own worksheet for the settings, as the page asks for it.
-async function coreWorksheet({ title, counts, order, number, versions }, names) {
+async function coreWorksheet({ title, counts, order, number, versions, working = false }, names) {
   const core = await sheetCore();
   const sheets = core.makeWorksheet({
     title,
@@ -106,7 +123,7 @@ async function coreWorksheet({ title, counts, order, number, versions }, names) 
     names,
   });
   if (!sheets.ok) throw new Error(`the core refuses the check's settings: ${JSON.stringify(sheets.problems)}`);
-  return { texts: core.worksheetTexts(), versions: sheets.versions };
+  return { texts: core.worksheetTexts(), versions: sheets.versions, working };
 }
 
 // A figure's labels, in the order its SVG writes them.
@@ -186,7 +203,7 @@ async function previewDrawn(page, versionCount) {
 
 function checkPages(ctx, pdf, expected, label) {
   const { assert } = ctx;
-  const { texts, versions } = expected;
+  const { texts, versions, working } = expected;
   for (const [index, size] of pdf.pages.entries()) {
     assert.ok(
       Math.abs(size.width - A4.width) <= SizeTolerance && Math.abs(size.height - A4.height) <= SizeTolerance,
@@ -235,13 +252,32 @@ function checkPages(ctx, pdf, expected, label) {
       `${label}: page ${index + 1} of the key begins with its heading\n${text}`,
     ),
   );
+  let wrapped = 0;
   for (const version of versions) {
-    findInOrder(
+    const onPage = findInOrder(
       keyPages,
       [version.heading, ...version.questions.map(({ number, answer }) => number + answer)],
       `${label}: the key of version ${version.mark}`,
     );
+    if (!working) continue;
+    // Each line of the working on its answer's page: whole, or where the
+    // line wraps beside the other column's, its characters in order.
+    version.questions.forEach(({ number, working: lines }, index) => {
+      const printed = squeeze(keyPages[onPage[index + 1]]);
+      for (const line of lines) {
+        if (printed.includes(squeeze(line))) continue;
+        wrapped += 1;
+        assert.ok(locate(printed, { spread: line }, 0), `${label}: ${version.mark} ${number}: 「${line}」 printed with its answer`);
+      }
+    });
+    if (onPage.at(-1) > onPage[0]) {
+      assert.ok(
+        squeeze(keyPages[onPage.at(-1)]).includes(squeeze(version.heading + texts.continuedMark)),
+        `${label}: ${version.mark}'s key goes on to another page, headed as continued`,
+      );
+    }
   }
+  if (working) ctx.note(`${label}: every line of working printed with its answer, ${wrapped} of them wrapped`);
   for (const key of ControlTexts) {
     assert.ok(texts[key], `the core's worksheet texts give ${key}`);
     const shown = pdf.pages.findIndex((page) => squeeze(page.text).includes(squeeze(texts[key])));

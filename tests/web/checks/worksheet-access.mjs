@@ -52,6 +52,7 @@ function expectedNames(texts) {
     Names: texts.namesLabel,
     SheetNumber: texts.sheetNumberLabel,
     NewNumber: texts.newNumberButton,
+    WithWorking: texts.workingChoice,
     PrintButton: texts.printButton,
     CopyQuestions: texts.copyQuestionsButton,
     CopyAnswers: texts.copyAnswersButton,

@@ -2,7 +2,8 @@
 // the link and Enter opens the view with the focus on its heading; Tab then
 // goes through every field in reading order, typing sets them, an arrow key
 // picks the order, Enter and Space press the buttons (a new sheet number,
-// print, both copies, which reach the clipboard); the preview can take the
+// print, both copies, which reach the clipboard) and Space ticks the
+// working, which the answers' copy then holds; the preview can take the
 // focus to scroll; and the link back, by Enter, returns to the drill with the
 // focus on the link that left it.
 import { beeps, countBeeps } from '../lib/beeps.mjs';
@@ -44,7 +45,7 @@ export default async function keyboard(ctx) {
   await page.type('55');
   assert.deepEqual(
     await page.evaluate(readFields),
-    { title: 'key test', counts, order: 'mixed', versionCount: '2', names: '', sheetNumber: '55' },
+    { title: 'key test', counts, order: 'mixed', versionCount: '2', names: '', sheetNumber: '55', working: false },
     'typing set every field, each in place of what it held',
   );
   note('Tab reaches every field in order; typing sets each; ArrowRight picks まぜる');
@@ -52,6 +53,9 @@ export default async function keyboard(ctx) {
   await tab('NewNumber');
   await page.press('Enter');
   const number = await page.waitFor(() => document.getElementById('SheetNumber').value !== '55' && document.getElementById('SheetNumber').value);
+  await tab('WithWorking');
+  await page.press('Space');
+  assert.equal(await page.evaluate(() => document.getElementById('WithWorking').checked), true, 'Space ticks the working');
   await page.evaluate(() => {
     window.printed = 0;
     window.print = () => (window.printed += 1);
@@ -65,7 +69,7 @@ export default async function keyboard(ctx) {
   await page.evaluate(countBeeps);
   for (const [id, key, text] of [
     ['CopyQuestions', 'Enter', made.questionsText],
-    ['CopyAnswers', 'Space', made.answersText],
+    ['CopyAnswers', 'Space', made.answersWithWorkingText],
   ]) {
     const stop = await offer('UTF8_STRING', `another program's text before ${id}`);
     try {
@@ -78,7 +82,7 @@ export default async function keyboard(ctx) {
     }
   }
   assert.equal(await page.evaluate(beeps), 0, 'no copy by key beeped');
-  note(`Enter drew sheet number ${number}; Space printed; Enter and Space copied questions and answers`);
+  note(`Enter drew sheet number ${number}; Space ticked the working and printed; Enter and Space copied questions and answers with it`);
 
   await tab('Preview', 'the preview, to scroll it');
   // Past the page's last control the focus may visit the browser's own

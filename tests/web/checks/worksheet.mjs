@@ -80,6 +80,7 @@ export default async function worksheet(ctx) {
       order: 'theme',
       versionCount: '1',
       names: '',
+      working: false,
     },
     'the default settings',
   );
@@ -164,7 +165,7 @@ export default async function worksheet(ctx) {
 
   // The address alone opens the view, in the single file too.
   const fragment = '#print?title=%E5%B0%8F%E3%83%86%E3%82%B9%E3%83%88&counts=1,1,0,0,0,0,2&order=theme&versions=2&number=77';
-  const expected = { title: '小テスト', counts: ['1', '1', '0', '0', '0', '0', '2', '0', '0', '0'], order: 'theme', versionCount: '2', names: '', sheetNumber: '77' };
+  const expected = { title: '小テスト', counts: ['1', '1', '0', '0', '0', '0', '2', '0', '0', '0'], order: 'theme', versionCount: '2', names: '', sheetNumber: '77', working: false };
   for (const [where, url] of [
     ['site', address.slice(0, address.indexOf('#')) + fragment],
     ['single file', pathToFileURL(ctx.singleFile).href + fragment],

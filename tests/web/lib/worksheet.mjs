@@ -68,21 +68,36 @@ export function readFields() {
     versionCount: value('VersionCount'),
     names: value('Names'),
     sheetNumber: value('SheetNumber'),
+    working: document.getElementById('WithWorking').checked,
   };
 }
 
-// Runs in the page: the preview's pages as texts, in their order.
+// Runs in the page: the preview's pages as texts, in their order. On a key
+// page each version's answers, each with the lines of its working where the
+// key gives it; a version the page goes on with is headed as continued.
 export function readPreview() {
   const text = (node, selector) => node.querySelector(selector)?.textContent ?? null;
+  const answerOf = (answer) => {
+    const lines = [...answer.querySelectorAll('.key-working-line')].map((line) => line.textContent);
+    const shown = `${text(answer, '.key-number')} ${text(answer, '.key-text')}`;
+    return answer.querySelector('.key-working') ? { answer: shown, working: lines } : shown;
+  };
+  const keyVersions = (page) => {
+    const versions = [];
+    for (const row of page.querySelectorAll('.key-version, .key-version-more')) {
+      const heading = row.querySelector('.key-version-heading');
+      const answers = [...row.querySelectorAll('.key-answer')].map(answerOf);
+      if (row.classList.contains('key-version') || !versions.length) {
+        versions.push({ heading: heading.checkVisibility() ? heading.textContent : null, answers });
+      } else {
+        versions.at(-1).answers.push(...answers);
+      }
+    }
+    return versions;
+  };
   return [...document.querySelectorAll('#Preview .sheet-page')].map((page) =>
     page.classList.contains('key-page')
-      ? {
-          key: text(page, '.key-heading'),
-          versions: [...page.querySelectorAll('.key-version')].map((version) => ({
-            heading: text(version, '.key-version-heading'),
-            answers: [...version.querySelectorAll('.key-answer')].map((answer) => answer.textContent),
-          })),
-        }
+      ? { key: text(page, '.key-heading'), versions: keyVersions(page) }
       : {
           heading: text(page, '.sheet-heading'),
           nameLine: text(page, '.name-line'),
@@ -108,8 +123,9 @@ export function shownQuestion({ number, question, figure }) {
 // The pages the preview must show for a worksheet the core made: each version
 // on the pages the core breaks it into, the later ones headed as continued,
 // the name line on its first page where it has no name; then the key, each
-// page headed, the versions in order.
-export function expectedPages(worksheet, texts) {
+// page headed, the versions in order, each answer with its working where
+// the key gives it.
+export function expectedPages(worksheet, texts, withWorking = false) {
   const pages = [];
   for (const version of worksheet.versions) {
     version.pageStarts.forEach((first, index) => {
@@ -122,7 +138,10 @@ export function expectedPages(worksheet, texts) {
   }
   const key = worksheet.versions.map((version) => ({
     heading: version.heading,
-    answers: version.questions.map((question) => `${question.number} ${question.answer}`),
+    answers: version.questions.map((question) => {
+      const shown = `${question.number} ${question.answer}`;
+      return withWorking ? { answer: shown, working: question.working } : shown;
+    }),
   }));
   return { pages, key };
 }
@@ -131,18 +150,20 @@ export function expectedPages(worksheet, texts) {
 // gives the worksheet. The key is checked as one list of versions over its
 // pages, which the page's height breaks, each page headed.
 export async function previewMatchesCore(page, assert, where) {
-  const made = (await sheetCore()).makeWorksheet(await page.evaluate(readFields));
+  const fields = await page.evaluate(readFields);
+  const made = (await sheetCore()).makeWorksheet(fields);
   assert.ok(made.ok, `${where}: the core makes a worksheet of the fields: ${JSON.stringify(made.problems)}`);
   const texts = (await sheetCore()).worksheetTexts();
-  const expected = expectedPages(made, texts);
-  // Figures on pages out of sight are drawn once the pages are no longer busy.
-  const figures = made.versions.some((version) => version.questions.some((question) => question.figure));
+  const expected = expectedPages(made, texts, fields.working);
+  // Figures on pages out of sight are drawn, and a key with working paged
+  // into its rows, once the pages are no longer busy.
+  const settled = fields.working || made.versions.some((version) => version.questions.some((question) => question.figure));
   await page
     .waitFor(
       (wanted) => document.querySelectorAll('#Preview .key-version').length === wanted.versions &&
         document.querySelectorAll('#Preview .version-page').length === wanted.pages &&
-        !(wanted.figures && document.querySelector('#Preview [aria-busy]')),
-      { versions: expected.key.length, pages: expected.pages.length, figures },
+        !(wanted.settled && document.querySelector('#Preview [aria-busy]')),
+      { versions: expected.key.length, pages: expected.pages.length, settled },
     )
     .catch(() => {});
   const shown = await page.evaluate(readPreview);
@@ -150,7 +171,14 @@ export async function previewMatchesCore(page, assert, where) {
   assert.deepEqual(shown.slice(0, shown.length - keyPages.length), expected.pages, `${where}: the preview shows the core's sheets`);
   assert.ok(keyPages.length > 0 && shown.slice(-keyPages.length).every((each) => 'key' in each), `${where}: the key comes last`);
   assert.deepEqual(keyPages.map((each) => each.key), keyPages.map(() => texts.keyHeading), `${where}: every key page is headed`);
-  assert.deepEqual(keyPages.flatMap((each) => each.versions), expected.key, `${where}: the key shows the core's answers`);
+  // A version the key goes on with on a later page is headed there as continued.
+  const keyShown = [];
+  for (const version of keyPages.flatMap((each) => each.versions)) {
+    const last = keyShown.at(-1);
+    if (last && version.heading === last.heading + texts.continuedMark) last.answers.push(...version.answers);
+    else keyShown.push(version);
+  }
+  assert.deepEqual(keyShown, expected.key, `${where}: the key shows the core's answers`);
   assert.ok(keyPages.every((each) => each.versions.length > 0), `${where}: no key page is empty`);
   return made;
 }

@@ -2,7 +2,8 @@
 // link sent to a colleague makes the same sheets:
 //   #print?title=…&counts=2,2,2,2,2,2,2,0,0,0&order=theme&versions=1&number=4821
 // (the bank's seven themes, then the figures' three; an older address has
-// the seven alone)
+// the seven alone), and `&working=1` at the end where the key gives the
+// working, so that every address made before there was working reads as it did.
 // The numbers are written as the core read them (full-width digits as ASCII
 // ones), the title as typed, percent-encoded; an address written with
 // full-width digits still reads. The pupils' names are never written here:
@@ -34,14 +35,16 @@ export function readAddress(hash) {
     } else if (key === 'order' && (value === 'theme' || value === 'mixed')) given.order = value;
     else if (key === 'versions') given.versionCount = value;
     else if (key === 'number') given.sheetNumber = value;
+    else if (key === 'working' && (value === '1' || value === '0')) given.working = value === '1';
   }
   return given;
 }
 
-export function addressOf({ title, counts, order, versionCount, sheetNumber }) {
+export function addressOf({ title, counts, order, versionCount, sheetNumber, working }) {
   const encode = encodeURIComponent;
   return (
     `${Prefix}?title=${encode(title)}&counts=${counts.map(encode).join(',')}` +
-    `&order=${order}&versions=${encode(versionCount)}&number=${encode(sheetNumber)}`
+    `&order=${order}&versions=${encode(versionCount)}&number=${encode(sheetNumber)}` +
+    (working ? '&working=1' : '')
   );
 }

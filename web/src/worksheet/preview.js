@@ -4,7 +4,8 @@
 // with its figure beside it, on as many pages as the core pages it into,
 // each page after the first headed as continued; then the key, every
 // version's numbered answers on pages of their own, each headed, as many as
-// the printer needs. The same elements are the
+// the printer needs, each answer with its working under it where the teacher
+// asks for it. The same elements are the
 // preview on the screen, drawn smaller, and what prints.
 //
 // A class of 40 is some 7,000 elements, redrawn at every change of a field.
@@ -79,6 +80,38 @@ function models(texts) {
       ),
     ),
     keyAnswer: element('li', { className: 'key-answer' }, span('key-number'), ' ', span('key-text')),
+    // With the working, a version's answers run two to a row, each with its
+    // working's lines under it; its rows after the first may begin a key
+    // page, and are headed there as continued.
+    keyVersionWorking: element(
+      'tr',
+      { className: 'key-version with-working' },
+      element(
+        'td',
+        {},
+        element('h4', { className: 'key-version-heading' }),
+        element('ol', { className: 'key-answers' }),
+      ),
+    ),
+    keyVersionMore: element(
+      'tr',
+      { className: 'key-version-more with-working' },
+      element(
+        'td',
+        {},
+        element('h4', { className: 'key-version-heading' }),
+        element('ol', { className: 'key-answers' }),
+      ),
+    ),
+    keyAnswerWorking: element(
+      'li',
+      { className: 'key-answer' },
+      span('key-number'),
+      ' ',
+      span('key-text'),
+      span('key-working'),
+    ),
+    workingLine: span('key-working-line'),
   };
 }
 
@@ -177,9 +210,13 @@ export function pageDrawer(container, texts) {
     return pages;
   }
 
-  // Each version's answers on the key, in a row built once for its place.
+  // Each version's answers on the key, in a row built once for its place;
+  // with the working, in rows of two answers, built once for their place.
   const keyRows = [];
-  function fillKey(versions) {
+  const workingRows = [];
+  const AnswersPerRow = 2;
+  function fillKey(versions, withWorking) {
+    if (withWorking) return fillKeyWithWorking(versions);
     versions.forEach((version, place) => {
       keyRows[place] ??= model.keyVersion.cloneNode(true);
       const [heading, answers] = keyRows[place].firstChild.children;
@@ -197,6 +234,41 @@ export function pageDrawer(container, texts) {
     });
     return keyRows.slice(0, versions.length);
   }
+  function fillKeyWithWorking(versions) {
+    const rows = [];
+    versions.forEach((version, place) => {
+      const built = (workingRows[place] ??= []);
+      for (let first = 0, part = 0; first < version.questions.length; first += AnswersPerRow, part++) {
+        built[part] ??= (part === 0 ? model.keyVersionWorking : model.keyVersionMore).cloneNode(true);
+        const [heading, answers] = built[part].firstChild.children;
+        setText(heading, part === 0 ? version.heading : version.heading + texts.continuedMark);
+        const questions = version.questions.slice(first, first + AnswersPerRow);
+        fillList(
+          answers,
+          questions.length,
+          () => model.keyAnswerWorking.cloneNode(true),
+          (item, index) => {
+            const { number, answer, working } = questions[index];
+            const [numberHolder, answerHolder, workingHolder] = item.children;
+            setText(numberHolder, number);
+            setText(answerHolder, answer);
+            fillList(
+              workingHolder,
+              working.length,
+              () => model.workingLine.cloneNode(),
+              (line, at) => setText(line, working[at]),
+            );
+          },
+        );
+        rows.push(built[part]);
+      }
+    });
+    return rows;
+  }
+
+  // A row that goes on from an earlier one shows its heading where it
+  // begins a key page.
+  const resumes = (row) => row.classList.contains('key-version-more');
 
   // The key's pages, each headed and holding the rows `split` puts on it.
   const keyPages = [];
@@ -209,6 +281,7 @@ export function pageDrawer(container, texts) {
       if (body.childElementCount !== wanted.length || wanted.some((row, at) => body.children[at] !== row)) {
         body.replaceChildren(...wanted);
       }
+      wanted.forEach((row, at) => row.classList.toggle('key-resumed', at === 0 && resumes(row)));
       return page;
     });
     return pages;
@@ -221,8 +294,12 @@ export function pageDrawer(container, texts) {
   // (while the view is hidden) the key stays as it was, to be paged again.
   let keyTexts = null;
   let keySplit = [0];
-  const textsOf = (versions) =>
-    versions.map((version) => [version.heading, ...version.questions.map((q) => q.answer)].join('\n')).join('\f');
+  const textsOf = (versions, withWorking) =>
+    versions
+      .map((version) =>
+        [version.heading, ...version.questions.map((q) => (withWorking ? [q.answer, ...q.working].join('\v') : q.answer))].join('\n'),
+      )
+      .join('\f');
   function splitKey(rows, texts) {
     if (texts === keyTexts) return keySplit;
     const first = keyPage(0);
@@ -231,6 +308,10 @@ export function pageDrawer(container, texts) {
     const room =
       parseFloat(style.minHeight) - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom) -
       first.querySelector('thead').offsetHeight - KeySpare;
+    // Rows are measured without the heading a continued row shows at the
+    // top of a page, which is added where one goes there.
+    for (const row of rows) row.classList.remove('key-resumed');
+    const resumedHeading = rows[0]?.querySelector('.key-version-heading').offsetHeight ?? 0;
     const split = [0];
     let used = 0;
     for (const [index, row] of rows.entries()) {
@@ -239,6 +320,7 @@ export function pageDrawer(container, texts) {
         split.push(index);
         used = 0;
       }
+      if (used === 0 && resumes(row)) used += resumedHeading;
       used += height;
     }
     keyTexts = texts;
@@ -259,7 +341,9 @@ export function pageDrawer(container, texts) {
   // printing), when the figures out of sight are drawn too. Until then the
   // pages are marked busy.
   let drawn = null;
+  let drawnWorking = false;
   let drawnPages = [];
+  let drawnRows = [];
   let settling = null;
   function settle() {
     clearTimeout(settling);
@@ -267,10 +351,9 @@ export function pageDrawer(container, texts) {
     for (const [holder, figure] of waitingFigures) drawFigure(holder, figure);
     waitingFigures.clear();
     if (!drawn) return container.removeAttribute('aria-busy');
-    const rows = keyRows.slice(0, drawn.versions.length);
-    const split = splitKey(rows, textsOf(drawn.versions));
+    const split = splitKey(drawnRows, textsOf(drawn.versions, drawnWorking));
     if (!split) return;
-    show([...drawnPages, ...layKey(rows, split)]);
+    show([...drawnPages, ...layKey(drawnRows, split)]);
     container.removeAttribute('aria-busy');
   }
   function settleSoon() {
@@ -279,8 +362,9 @@ export function pageDrawer(container, texts) {
     settling = setTimeout(settle, KeySettleDelay);
   }
 
-  function draw(worksheet) {
+  function draw(worksheet, withWorking = false) {
     drawn = worksheet;
+    drawnWorking = withWorking;
     // What waited for the last drawing waits again if still wanted.
     waitingFigures.clear();
     if (!worksheet) {
@@ -289,10 +373,10 @@ export function pageDrawer(container, texts) {
       return settle();
     }
     drawnPages = versionPages(worksheet.versions);
-    const rows = fillKey(worksheet.versions);
-    const placed = keySplit.filter((first) => first < rows.length);
-    show([...drawnPages, ...layKey(rows, placed.length ? placed : [0])]);
-    if (textsOf(worksheet.versions) !== keyTexts || waitingFigures.size) settleSoon();
+    drawnRows = fillKey(worksheet.versions, withWorking);
+    const placed = keySplit.filter((first) => first < drawnRows.length);
+    show([...drawnPages, ...layKey(drawnRows, placed.length ? placed : [0])]);
+    if (textsOf(worksheet.versions, withWorking) !== keyTexts || waitingFigures.size) settleSoon();
   }
   return {
     draw,

@@ -1,6 +1,7 @@
 // The worksheet's settings as fields: the title, a count per theme (the
 // bank's seven, then the three of figures), the order,
-// the versions or the pupils' names, and the sheet number. The fields hold
+// the versions or the pupils' names, the sheet number, and whether the key
+// gives each answer's working. The fields hold
 // what the teacher typed, as typed; the core reads it and says, field by
 // field, what is allowed where a field breaks a rule. Each message sits under
 // its field and describes it for a screen reader.
@@ -60,6 +61,7 @@ export function buildSettingsForm(texts) {
   const newNumber = element('button', { type: 'button', id: 'NewNumber' }, texts.newNumberButton);
   sheetNumber.row.append(newNumber);
   sheetNumber.row.classList.add('sheet-number');
+  const working = element('input', { type: 'checkbox', id: 'WithWorking' });
 
   const choice = (input, label) => element('div', { className: 'choice' }, input, element('label', { htmlFor: input.id }, label));
   const root = element(
@@ -83,6 +85,7 @@ export function buildSettingsForm(texts) {
     versionCount.row,
     names.row,
     sheetNumber.row,
+    choice(working, texts.workingChoice),
   );
 
   return {
@@ -98,6 +101,7 @@ export function buildSettingsForm(texts) {
         versionCount: versionCount.control.value,
         names: names.control.value,
         sheetNumber: sheetNumber.control.value,
+        working: working.checked,
       };
     },
 
@@ -108,6 +112,7 @@ export function buildSettingsForm(texts) {
       versionCount.control.value = settings.versionCount;
       names.control.value = settings.names;
       sheetNumber.control.value = settings.sheetNumber;
+      working.checked = Boolean(settings.working);
     },
 
     setSheetNumber(number) {

@@ -72,7 +72,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     const made = core.makeWorksheet(typed);
     worksheet = made.ok ? made : null;
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
-    drawer.draw(worksheet);
+    drawer.draw(worksheet, typed.working);
     noSheet.hidden = Boolean(worksheet);
     writeAddress(addressOf({ ...typed, ...made.read }));
   }
@@ -141,10 +141,14 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
       : copyPlainText(worksheet.questionsText);
     made.then((result) => copied(result, texts.questionsCopied));
   });
+  // The answers go as the key prints them: with their working where it gives it.
   copyAnswers.addEventListener('click', () => {
     say('');
     if (!worksheet) return refuse();
-    copyPlainText(worksheet.answersText).then((result) => copied(result, texts.answersCopied));
+    const [text, message] = settings.read().working
+      ? [worksheet.answersWithWorkingText, texts.answersWithWorkingCopied]
+      : [worksheet.answersText, texts.answersCopied];
+    copyPlainText(text).then((result) => copied(result, message));
   });
 
   // The preview shows whole pages across its column's width: the pages keep
@@ -181,6 +185,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
             versionCount: DefaultVersions,
             names: '',
             sheetNumber: drawSheetNumber(texts.limits),
+            working: false,
           };
       opened = true;
       const given = readAddress(hash);
