@@ -3,8 +3,8 @@
 // the working a large sheet's answers carry.
 #include "AngleFigure.h"
 #include "DrillMaker.h"
-#include "Worksheet.h"
 #include "Working.h"
+#include "Worksheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +76,8 @@ void BM_SheetWorking(benchmark::State &state)
     for (std::int32_t i = 0; i < 800; ++i) {
         const std::size_t theme = static_cast<std::size_t>(i) % drill::ThemeCount;
         const drill::ModeRun run = drill::ModeTable[theme];
-        questions.emplace_back(theme, *bank.QuestionTexts[static_cast<std::size_t>(run.First + i % run.Count)]);
+        questions.emplace_back(theme,
+                               *bank.QuestionTexts[static_cast<std::size_t>(run.First + i % run.Count)]);
     }
     std::mt19937 engine{1834};
     std::vector<drill::AngleFigure> figures;

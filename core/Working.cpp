@@ -84,7 +84,8 @@ Quantity InteriorSum(std::int32_t sides)
 
 // Reading a bank question's numbers back out of its words.
 
-constexpr std::array<std::string_view, 10> KanjiDigits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+constexpr std::array<std::string_view, 10> KanjiDigits{"",   "一", "二", "三", "四",
+                                                       "五", "六", "七", "八", "九"};
 constexpr std::string_view KanjiTen = "十";
 constexpr std::string_view PolygonWord = "角形";
 

@@ -6,11 +6,11 @@
 // set of sheets; a figure's working must name each of its labels once and
 // its number of corners. The wording of each kind is pinned by a table, and
 // the golden table pins whole sheets' working on every platform.
+#include "Working.h"
 #include "BankDerivation.h"
 #include "Fnv1a.h"
 #include "SvgFigure.h"
 #include "Worksheet.h"
-#include "Working.h"
 
 #include "DrillMaker.h"
 #include "FilledBank.h"
@@ -55,7 +55,9 @@ Value Reduced(std::int64_t numerator, std::int64_t denominator, int degrees)
 // the values given (「n」 a plain number, 「∠x」 degrees).
 class SideReader {
 public:
-    SideReader(std::string_view text, const std::map<std::string, Value> &names) : text_(text), names_(names) {}
+    SideReader(std::string_view text, const std::map<std::string, Value> &names) : text_(text), names_(names)
+    {
+    }
 
     Value Read()
     {
@@ -159,7 +161,8 @@ ReadLine Evaluate(std::string_view line, const std::map<std::string, Value> &nam
 
 // Checks every line of a working with the names' values; gives the last
 // line's value, or nothing where a line does not hold.
-std::optional<Value> CheckArithmetic(const drill::WorkingLines &working, const std::map<std::string, Value> &names)
+std::optional<Value> CheckArithmetic(const drill::WorkingLines &working,
+                                     const std::map<std::string, Value> &names)
 {
     if (working.empty()) {
         ADD_FAILURE() << "no working";
@@ -228,7 +231,8 @@ TEST(BankWorking, EveryEntryWorksOutToItsAnswer)
         // Where the answer is a polygon, the working finds its n: the answer stands for n.
         const Value expected = AnswerValue(answer);
         const std::map<std::string, Value> names{{"n", {expected.Numerator, 1, 0}}};
-        const std::optional<Value> last = CheckArithmetic(drill::BankWorking(ThemeOf(entry), question), names);
+        const std::optional<Value> last =
+            CheckArithmetic(drill::BankWorking(ThemeOf(entry), question), names);
         EXPECT_EQ(last, expected);
     }
 }
@@ -269,8 +273,8 @@ TEST(BankWorking, AQuestionOutsideItsThemesWordingHasNone)
 
 // A figure of the theme with these interior angles round it, those marked
 // true shown outside, ∠x at `unknown`.
-drill::AngleFigure FigureOf(drill::FigureTheme theme, std::vector<std::int32_t> interiors, std::vector<bool> outside,
-                            std::size_t unknown)
+drill::AngleFigure FigureOf(drill::FigureTheme theme, std::vector<std::int32_t> interiors,
+                            std::vector<bool> outside, std::size_t unknown)
 {
     drill::AngleFigure figure;
     figure.Theme = theme;
@@ -305,8 +309,8 @@ TEST(FigureWorking, EachThemeIsWorkedAsTheTextbooksDo)
           "∠x＝360°−(117°＋100°＋133°)＝10°"}},
         {"both, ∠x outside",
          FigureOf(FigureTheme::Mixed, {120, 117, 100, 23}, {true, true, false, false}, 0),
-         {"180°−63°＝117°", "四角形の内角の和は 180°×(4−2)＝360°", "∠xととなり合う内角は 360°−(117°＋100°＋23°)＝120°",
-          "∠x＝180°−120°＝60°"}},
+         {"180°−63°＝117°", "四角形の内角の和は 180°×(4−2)＝360°",
+          "∠xととなり合う内角は 360°−(117°＋100°＋23°)＝120°", "∠x＝180°−120°＝60°"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(drill::FigureWorking(c.figure), c.working) << c.what;
@@ -372,8 +376,7 @@ std::multiset<std::string> GivenAngles(const drill::WorkingLines &working)
 TEST(FigureWorking, EveryFigureOfAClassSetWorksOutToItsAnswer)
 {
     for (const std::int32_t sheetNumber : {1, 1834, 4821, 9999}) {
-        const drill::Worksheet sheet =
-            Make({"", {}, SheetOrder::Mixed, sheetNumber, 40, {}, {10, 10, 10}});
+        const drill::Worksheet sheet = Make({"", {}, SheetOrder::Mixed, sheetNumber, 40, {}, {10, 10, 10}});
         for (const drill::SheetVersion &version : sheet.Versions) {
             for (const drill::SheetQuestion &question : version.Questions) {
                 SCOPED_TRACE(version.Mark + " " + question.Number);
@@ -392,9 +395,10 @@ TEST(FigureWorking, EveryFigureOfAClassSetWorksOutToItsAnswer)
                 if (question.Theme != 7 + static_cast<int>(drill::FigureTheme::Exterior)) {
                     const std::string sumLine = bank_derivation::Polygon(corners) + "の内角の和は 180°×(" +
                                                 std::to_string(corners) + "−2)＝";
-                    EXPECT_EQ(std::count_if(question.Working.begin(), question.Working.end(),
-                                            [&](const std::string &line) { return line.starts_with(sumLine); }),
-                              1);
+                    EXPECT_EQ(
+                        std::count_if(question.Working.begin(), question.Working.end(),
+                                      [&](const std::string &line) { return line.starts_with(sumLine); }),
+                        1);
                 }
             }
         }
@@ -403,7 +407,8 @@ TEST(FigureWorking, EveryFigureOfAClassSetWorksOutToItsAnswer)
 
 TEST(WorkingText, EachAnswerIsFollowedByItsWorkingIndented)
 {
-    const drill::Worksheet sheet = Make({"題", {0, 1, 0, 0, 0, 0, 0}, SheetOrder::ByTheme, 1, 1, {}, {1, 0, 0}});
+    const drill::Worksheet sheet =
+        Make({"題", {0, 1, 0, 0, 0, 0, 0}, SheetOrder::ByTheme, 1, 1, {}, {1, 0, 0}});
     const drill::SheetVersion &version = sheet.Versions.front();
     ASSERT_EQ(version.Questions.size(), 2u);
     std::string expected = version.Heading + "\n";

@@ -30,6 +30,13 @@ function setText(holder, text) {
 
 function models(texts) {
   const span = (className) => element('span', { className });
+  // A row of the key: a version's heading over its answers.
+  const keyRow = (className) =>
+    element(
+      'tr',
+      { className },
+      element('td', {}, element('h4', { className: 'key-version-heading' }), element('ol', { className: 'key-answers' })),
+    );
   return {
     page: element('article', { className: 'sheet-page version-page' }, element('h3', { className: 'sheet-heading' })),
     // The name line's words, each with the space before it, so that each
@@ -69,40 +76,13 @@ function models(texts) {
         element('tbody', {}),
       ),
     ),
-    keyVersion: element(
-      'tr',
-      { className: 'key-version' },
-      element(
-        'td',
-        {},
-        element('h4', { className: 'key-version-heading' }),
-        element('ol', { className: 'key-answers' }),
-      ),
-    ),
+    keyVersion: keyRow('key-version'),
     keyAnswer: element('li', { className: 'key-answer' }, span('key-number'), ' ', span('key-text')),
     // With the working, a version's answers run two to a row, each with its
     // working's lines under it; its rows after the first may begin a key
     // page, and are headed there as continued.
-    keyVersionWorking: element(
-      'tr',
-      { className: 'key-version with-working' },
-      element(
-        'td',
-        {},
-        element('h4', { className: 'key-version-heading' }),
-        element('ol', { className: 'key-answers' }),
-      ),
-    ),
-    keyVersionMore: element(
-      'tr',
-      { className: 'key-version-more with-working' },
-      element(
-        'td',
-        {},
-        element('h4', { className: 'key-version-heading' }),
-        element('ol', { className: 'key-answers' }),
-      ),
-    ),
+    keyVersionWorking: keyRow('key-version with-working'),
+    keyVersionMore: keyRow('key-version-more with-working'),
     keyAnswerWorking: element(
       'li',
       { className: 'key-answer' },
