@@ -19,7 +19,13 @@ export function copyPlainText(text) {
 // Puts a text on the clipboard with an HTML form of it beside, for a word
 // processor that takes HTML. Resolves to 'html' where both went on, 'text'
 // where the browser took the text alone, false where it took nothing.
+//
+// The copy command goes first here: it hands the HTML over as it is, where
+// the asynchronous API has Chromium parse it under the page's
+// Content-Security-Policy, which logs an error for every figure's size (a
+// style attribute, the one size LibreOffice Writer reads in millimetres).
 export function copyTextAndHtml(text, html) {
+  if (copyByCommand(text, html)) return Promise.resolve('html');
   // As for the text alone: nothing awaited before the write.
   let written;
   try {
@@ -31,9 +37,9 @@ export function copyTextAndHtml(text, html) {
   } catch {
     written = undefined;
   }
-  const byCommand = () => (copyByCommand(text, html) ? 'html' : copyPlainText(text).then((made) => made && 'text'));
-  if (!written) return Promise.resolve(byCommand());
-  return written.then(() => 'html', byCommand);
+  const textAlone = () => copyPlainText(text).then((made) => made && 'text');
+  if (!written) return textAlone();
+  return written.then(() => 'html', textAlone);
 }
 
 // The older way, where the asynchronous API is missing (a page served over

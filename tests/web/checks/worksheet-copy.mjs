@@ -67,6 +67,8 @@ export default async function copy(ctx) {
       note(`${button}: ${lines.length} lines byte for byte, "${lines[0]}" first; targets: ${offered.join(' ')}`);
     }
     assert.equal(await page.evaluate(beeps), 0, 'no copy beeped');
+    // WebKit's driver passes on none of the page's console messages.
+    if (ctx.engine !== 'webkit') assert.deepEqual(await page.consoleErrors(), [], 'the copies logged no error');
   } finally {
     stop();
   }

@@ -6,6 +6,7 @@
 // as HTML with each figure an image of the core's own SVG, which
 // LibreOffice Writer pastes as one graphic a figure (in Chromium: a Writer run
 // is half a minute); 「解答をコピー」 stays plain text, ∠x's answers in it.
+// Neither copy logs an error in the console.
 import { join } from 'node:path';
 import { openSite } from '../lib/site.mjs';
 import { CountIds, expectedPages, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
@@ -129,4 +130,6 @@ export default async function figures(ctx) {
   } finally {
     stop();
   }
+  // WebKit's driver passes on none of the page's console messages.
+  if (engine !== 'webkit') assert.deepEqual(await page.consoleErrors(), [], 'the copies logged no error');
 }
