@@ -75,12 +75,38 @@ drill_run_exit_commands() {
 drill_stop_child() {
     jobs -p | grep -qx "$1" || return 0
     kill "$1" 2>/dev/null
-    local tries=0
-    while kill -0 "$1" 2>/dev/null; do
-        [ $((tries += 1)) -le 50 ] || kill -KILL "$1" 2>/dev/null
+    drill_wait_until 5 "process $1 to end on SIGTERM" drill_has_ended "$1" 2>/dev/null || kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+# Runs COMMAND every 0.1 s until it succeeds, or until SECONDS (whole seconds)
+# have passed by the clock; then says on standard error what was awaited and
+# for how long, and fails. Waits are deadlines, never a count of tries: how
+# long a try takes varies with the machine's load, and a first start that
+# builds the font caches on a busy machine takes minutes. A condition that is
+# more than one command goes in a function (or COMMAND is eval).
+drill_wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$(($(drill_now_us) + seconds * 1000000))
+    until "$@"; do
+        if [ "$(drill_now_us)" -ge "$deadline" ]; then
+            echo "gave up waiting for $what after $seconds s" >&2
+            return 1
+        fi
         sleep 0.1
     done
-    wait "$1" 2>/dev/null
+}
+
+# Microseconds since the epoch, from the shell's clock without a process; the
+# decimal point is the locale's.
+drill_now_us() {
+    echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# Whether the process PID has ended (or was never there).
+drill_has_ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # Holds an exclusive lock on FILE until the script ends, so that runs sharing
@@ -152,10 +178,13 @@ drill_start_xvfb() {
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
     DRILL_XVFB_PID=$!
     drill_on_exit "drill_stop_child $DRILL_XVFB_PID"
-    local tries=0
-    while [ ! -s "$fd_file" ] && [ $tries -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
+    # Xvfb writes its display's number once it listens: it loads no fonts, so
+    # seconds are plenty even on a busy machine.
+    local shown=0
+    drill_wait_until 30 "Xvfb to take a display" test -s "$fd_file" && shown=1
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
+    [ "$shown" -eq 1 ]
 }
 
 # Prints the geometry (WxH+X+Y) of the program's window on $DISPLAY; nothing
@@ -165,3 +194,13 @@ drill_window_geometry() {
     xwininfo -root -tree 2>/dev/null | grep -m1 '("polygon-angle-drill" "polygon-angle-drill")' |
         grep -o '[0-9]*x[0-9]*+[0-9-]*+[0-9-]*' | head -n1
 }
+
+# Whether the program's window is shown on $DISPLAY.
+drill_window_shown() {
+    [ -n "$(drill_window_geometry)" ]
+}
+
+# How long a wait for the program's window allows: its first start on a fresh
+# machine builds the font caches, which on a busy 2-core machine has taken
+# more than 100 s.
+DRILL_WINDOW_SECONDS=300

@@ -13,24 +13,17 @@ start_program() {
     "$program" 2>/dev/null &
     program_pid=$!
     drill_on_exit "drill_stop_child $program_pid"
-    # Generous: the first start on a fresh machine builds the font caches.
-    for _ in $(seq 600); do
-        [ -n "$(drill_window_geometry)" ] && return 0
-        sleep 0.05
-    done
+    drill_wait_until "$DRILL_WINDOW_SECONDS" "the program's window" drill_window_shown && return 0
     echo "FAIL: the window did not appear"; failed=1
 }
 
 # Waits up to the given seconds for the program to end; sets its status.
 wait_for_exit() {
-    for _ in $(seq $(($1 * 20))); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            wait "$program_pid"
-            status=$?
-            return
-        fi
-        sleep 0.05
-    done
+    if drill_wait_until "$1" "the program to end" drill_has_ended "$program_pid"; then
+        wait "$program_pid"
+        status=$?
+        return
+    fi
     kill -KILL "$program_pid" 2>/dev/null
     status="still running"
 }
@@ -40,6 +33,7 @@ expect() {
 }
 
 start_program
+# Short on purpose, both: the program must end promptly, not hang or spin.
 kill -TERM "$program_pid"
 wait_for_exit 2
 expect "SIGTERM" "$status" 143

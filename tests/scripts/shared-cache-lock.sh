@@ -5,6 +5,7 @@
 # the cache to the next run, which builds it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/common.sh"
 cache=$(mktemp -d)
 runs=()
 trap 'kill "${runs[@]}" 2>/dev/null || true; rm -rf "$cache"' EXIT
@@ -35,11 +36,7 @@ start_run() {
 
 # Waits up to 10 s for the shell CONDITION, and fails with MESSAGE otherwise.
 wait_until() {
-    for _ in $(seq 200); do
-        if eval "$1"; then return 0; fi
-        sleep 0.05
-    done
-    fail "$2"
+    drill_wait_until 10 "$1" eval "$1" || fail "$2"
 }
 
 expect_log() {

@@ -3,13 +3,14 @@
 # unless the command succeeds and exactly EXPECTED bells rang.
 #   count-bells.sh EXPECTED COMMAND [ARGS...]
 set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 expected=$1
 shift
 bells=$(mktemp)
 trap 'kill "$watcher" 2>/dev/null; rm -f "$bells"' EXIT
 python3 "$(dirname "$0")/bell_watch.py" >"$bells" &
 watcher=$!
-for _ in $(seq 100); do grep -q ready "$bells" && break; sleep 0.05; done
+drill_wait_until 30 "the bell watcher" grep -q ready "$bells"
 "$@"
 status=$?
 sleep 0.5

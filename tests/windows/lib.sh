@@ -56,12 +56,7 @@ pose_copy_and_close() {
 # Waits up to SECONDS for the process PID to end, and returns its status.
 wait_for_exit() {
     local pid=$1 seconds=$2
-    for _ in $(seq $((seconds * 10))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            return $?
-        fi
-        sleep 0.1
-    done
-    fail "process $pid still running after ${seconds} s"
+    drill_wait_until "$seconds" "process $pid to end" drill_has_ended "$pid" ||
+        fail "process $pid still running after ${seconds} s"
+    wait "$pid"
 }

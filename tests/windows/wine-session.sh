@@ -18,10 +18,8 @@ keep_desktop() {
     mkfifo "$input"
     # Read and written by the helper itself: its input never ends.
     setsid wine "$1" stay <>"$input" >"$log" 2>&1 &
-    for _ in $(seq 300); do
-        if grep -q staying "$log"; then return 0; fi
-        sleep 0.1
-    done
+    # Generous: Wine's first desktop on a fresh prefix sets up its fonts.
+    drill_wait_until 120 "Wine's desktop" grep -q staying "$log" && return 0
     echo "Wine's desktop did not start: $(cat "$log")" >&2
     return 1
 }
