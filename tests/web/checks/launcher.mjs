@@ -7,8 +7,13 @@ import { copyFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pollFor } from '../lib/wait.mjs';
 
 const Launcher = fileURLToPath(new URL('../../../desktop/polygon-angle-drill-print.html', import.meta.url));
+
+// The single file is the whole drill, its figures and fonts inlined: loading it
+// on a busy machine takes seconds.
+const ShowSeconds = 30;
 
 // Runs in the page: its address, and whether the worksheet view shows instead of the drill.
 const where = () => {
@@ -29,14 +34,14 @@ export default async function launcher(ctx) {
     // The launcher may still be leaving as the driver returns: asked between
     // two pages, the browser has no document to answer from.
     let seen = {};
-    for (let tries = 0; !seen.worksheet && tries < 100; tries += 1) {
+    await pollFor(ShowSeconds, async () => {
       seen = await page.evaluate(where).catch((error) => ({ between: error.message }));
-      if (!seen.worksheet) await new Promise((wake) => setTimeout(wake, 100));
-    }
+      return seen.worksheet;
+    });
     const address = decodeURIComponent(seen.address ?? '');
     const wanted = `${decodeURIComponent(pathToFileURL(single).href)}#print`;
     assert.ok(address.startsWith(wanted), `the launcher led to ${JSON.stringify(seen)}, not ${wanted}`);
-    assert.ok(seen.worksheet, `at ${address} the worksheet view did not show within 10 s`);
+    assert.ok(seen.worksheet, `at ${address} the worksheet view did not show within ${ShowSeconds} s`);
     ctx.note(`the launcher led to ${address}`);
   } finally {
     await rm(folder, { recursive: true, force: true });

@@ -97,7 +97,8 @@ const ClickAttempts = 3;
 
 // Runs in the page: scrolls the element into view and gives the point to
 // click, measured once the scroll and any layout it sets off have settled, and
-// only where the element itself is what a click there would hit. Notes where
+// only where the element itself is what a click there would hit (within
+// seconds: past them, the click goes and is judged where it lands). Notes where
 // the coming click lands: 'reached', or the element it reached instead, as
 // { around } where that holds the wanted element, else { elsewhere }.
 async function aimAt(wanted, attempt) {
@@ -105,13 +106,13 @@ async function aimAt(wanted, attempt) {
   if (!element) return null;
   const frame = () => new Promise((next) => requestAnimationFrame(() => next()));
   let point;
-  for (let tries = 0; tries < 20; ++tries) {
+  for (const deadline = performance.now() + 3000; ; ) {
     element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     await frame();
     await frame();
     const rect = element.getBoundingClientRect();
     point = [rect.left + rect.width / 2, rect.top + rect.height / 2];
-    if (element.contains(document.elementFromPoint(...point))) break;
+    if (element.contains(document.elementFromPoint(...point)) || performance.now() > deadline) break;
   }
   window.clickLanded = { attempt, where: null };
   const describe = (target) => target.id ? `#${target.id}` : `<${target.localName}> "${target.textContent.trim().slice(0, 40)}"`;

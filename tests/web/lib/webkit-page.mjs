@@ -10,6 +10,7 @@ import { createServer } from 'node:net';
 import WebDriver from 'webdriver';
 import { atExit, kill } from './exit.mjs';
 import { localeEnvironment } from './locale.mjs';
+import { pollFor, sleep, waitUntil } from './wait.mjs';
 
 const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -26,16 +27,20 @@ function freePort() {
   });
 }
 
+// The driver alone, not yet the browser: generous all the same, as the machine
+// may be busy with the other engines' checks.
+const DriverSeconds = 30;
+
+// A new window being mapped, then sized: seconds, on a busy machine more.
+const ViewportSeconds = 20;
+
 async function driverReady(port, driver) {
-  for (let tries = 0; tries < 100; ++tries) {
+  await waitUntil(`WebKitWebDriver to answer on port ${port}`, DriverSeconds, () => {
     if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended with ${driver.exitCode}`);
-    const ready = await fetch(`http://127.0.0.1:${port}/status`)
+    return fetch(`http://127.0.0.1:${port}/status`)
       .then((response) => response.ok)
       .catch(() => false);
-    if (ready) return;
-    await new Promise((wake) => setTimeout(wake, 100));
-  }
-  throw new Error('WebKitWebDriver did not answer');
+  });
 }
 
 // The script of an asynchronous call: runs fn on the arguments and reports its
@@ -177,24 +182,27 @@ export async function openWebKitPage({ lang, width, height }) {
     // WebDriver sizes the window, not the viewport: size it, see how much the
     // browser's own frame takes, and size it again by that much more.
     async setViewport(viewportWidth, viewportHeight) {
-      for (let tries = 0; tries < 10; ++tries) {
+      const sized = async () => {
         const rect = await client.getWindowRect();
         const inner = await page.evaluate(() => [innerWidth, innerHeight]);
-        if (inner[0] === viewportWidth && inner[1] === viewportHeight) return;
+        if (inner[0] === viewportWidth && inner[1] === viewportHeight) return true;
         const width = Math.round(rect.width + viewportWidth - inner[0]);
         const height = Math.round(rect.height + viewportHeight - inner[1]);
         // While the window is still being mapped or resized, its sizes and
         // the page's need not add up yet (the driver refuses what follows
         // from them): asked again a moment later, they do.
-        if (!(inner[0] > 0 && inner[1] > 0 && width > 0 && height > 0)) {
-          await new Promise((wake) => setTimeout(wake, 200));
-          continue;
+        if (inner[0] > 0 && inner[1] > 0 && width > 0 && height > 0) {
+          await client.setWindowRect(0, 0, width, height);
+        } else {
+          await sleep(200);
         }
-        await client.setWindowRect(0, 0, width, height);
-      }
+        return false;
+      };
+      if (await pollFor(ViewportSeconds, sized, 0)) return;
       const inner = await page.evaluate(() => [innerWidth, innerHeight]);
       if (inner[0] !== viewportWidth || inner[1] !== viewportHeight) {
-        throw new Error(`WebKit's viewport is ${inner.join(' × ')}, not ${viewportWidth} × ${viewportHeight}`);
+        const wanted = `${viewportWidth} × ${viewportHeight}`;
+        throw new Error(`WebKit's viewport is ${inner.join(' × ')}, not ${wanted}, after ${ViewportSeconds} s`);
       }
     },
     async screenshot(path) {

@@ -1,6 +1,7 @@
 // The X clipboard as another program sees it, through xclip: what a word
 // processor would paste, the formats on offer, and another program's copy.
 import { execFile, spawn } from 'node:child_process';
+import { pollFor } from './wait.mjs';
 
 // The content of one target; null when nothing is offered in that target (or
 // nobody holds the clipboard).
@@ -29,6 +30,9 @@ export async function targets() {
 // Formats that carry more than plain text.
 export const RichFormat = /html|rtf|rich|image|bitmap|png|jpe?g|gif/i;
 
+// Starting xclip is all it waits for: seconds, even on a busy machine.
+const OfferSeconds = 10;
+
 // Another program copies: xclip holds the clipboard in the foreground until a
 // copy elsewhere takes it from it. Returns a stop for the check to call.
 export async function offer(target, content) {
@@ -44,12 +48,9 @@ export async function offer(target, content) {
   // copy offers the same target, and a check that pressed before xclip took
   // the clipboard would see xclip's text land on top of the browser's copy.
   const offered = Buffer.from(content);
-  for (let tries = 0; tries < 50; ++tries) {
-    if ((await paste(target))?.equals(offered)) return stop;
-    await new Promise((wake) => setTimeout(wake, 100));
-  }
+  if (await pollFor(OfferSeconds, async () => (await paste(target))?.equals(offered))) return stop;
   stop();
-  throw new Error(`xclip did not take the clipboard with ${target}`);
+  throw new Error(`xclip did not take the clipboard with ${target} within ${OfferSeconds} s`);
 }
 
 // Reads the clipboard until it holds what the check expects (a copy reaches
@@ -57,11 +58,7 @@ export async function offer(target, content) {
 // content read either way.
 export async function pasteWhen(expected, target = 'UTF8_STRING') {
   let content;
-  for (const deadline = Date.now() + 5000; Date.now() < deadline; ) {
-    content = await paste(target);
-    if (expected(content)) break;
-    await new Promise((wake) => setTimeout(wake, 100));
-  }
+  await pollFor(5, async () => expected((content = await paste(target))));
   return content;
 }
 
