@@ -20,7 +20,12 @@ public:
         window.activateWindow();
     }
 
-    bool Exposed() { return QTest::qWaitForWindowExposed(&window); }
+    // Generous, not Qt's 5 s: a first start on a busy machine builds the font
+    // caches before the window shows.
+    static constexpr int ShowTimeoutMs = 120'000;
+
+    bool Exposed() { return QTest::qWaitForWindowExposed(&window, ShowTimeoutMs); }
+    bool Active() { return QTest::qWaitForWindowActive(&window, ShowTimeoutMs); }
 
     QPushButton *Button(const char *name) const
     {

@@ -141,7 +141,7 @@ private slots:
 
     void tabCyclesTheThreeButtonsFromTheModeButton()
     {
-        QVERIFY(QTest::qWaitForWindowActive(&fixture->window));
+        QVERIFY(fixture->Active());
         QCOMPARE(QApplication::focusWidget(), fixture->Button("Command1"));
         for (const char *next : {"Command2", "Command3", "Command1", "Command2"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -10,7 +10,7 @@
 //   desktop_helper stay        joins the desktop (Wine starts its desktop process
 //                              then), says "staying", and does nothing more
 //                              until its input ends
-//   desktop_helper window      waits up to 30 s for the program's window; status 1 if none
+//   desktop_helper window      waits up to 120 s for the program's window; status 1 if none
 //   desktop_helper type KEYS   brings the window to the front and presses KEYS,
 //                              each "t" (Tab) or "s" (Space)
 //   desktop_helper close       closes the window as its close box does
@@ -28,15 +28,28 @@
 
 namespace {
 
+// Calls done every `every` ms until it returns true, or until `seconds` have
+// passed by the clock, not by a count of tries: how long a try takes varies
+// with the machine's load.
+template <typename Done> bool WaitUntil(DWORD seconds, Done done, DWORD every)
+{
+    const ULONGLONG deadline = GetTickCount64() + seconds * 1000ULL;
+    while (!done()) {
+        if (GetTickCount64() >= deadline)
+            return false;
+        Sleep(every);
+    }
+    return true;
+}
+
 // Another program may have the clipboard open for a moment.
 bool OpenClipboardPatiently()
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (OpenClipboard(nullptr))
-            return true;
-        Sleep(20);
-    }
-    std::fputs("desktop_helper: the clipboard cannot be opened\n", stderr);
+    constexpr DWORD Seconds = 5;
+    const auto opened = [] { return OpenClipboard(nullptr) != FALSE; };
+    if (WaitUntil(Seconds, opened, 20))
+        return true;
+    std::fprintf(stderr, "desktop_helper: the clipboard cannot be opened in %lu s\n", Seconds);
     return false;
 }
 
@@ -145,17 +158,20 @@ int Stay()
     return 0;
 }
 
-// The program's window, found by its caption; null until it shows.
+// The program's window, found by its caption; null if it does not show in
+// time. Generous: a first start in a new Wine prefix builds its font caches.
 HWND ProgramWindow()
 {
-    for (int attempt = 0; attempt < 300; ++attempt) {
-        if (HWND window = FindWindowW(nullptr, L"\u2606Zukanova\u2606\u3000\u3000\u3000\u591a\u89d2\u5f62\u306e"
-                                               L"\u5185\u89d2\u30fb\u5916\u89d2");
-            window && IsWindowVisible(window))
-            return window;
-        Sleep(100);
-    }
-    std::fputs("desktop_helper: the program's window did not show\n", stderr);
+    constexpr DWORD Seconds = 120;
+    HWND window = nullptr;
+    const auto shown = [&window] {
+        window = FindWindowW(nullptr, L"\u2606Zukanova\u2606\u3000\u3000\u3000\u591a\u89d2\u5f62\u306e"
+                                      L"\u5185\u89d2\u30fb\u5916\u89d2");
+        return window && IsWindowVisible(window);
+    };
+    if (WaitUntil(Seconds, shown, 100))
+        return window;
+    std::fprintf(stderr, "desktop_helper: the program's window did not show in %lu s\n", Seconds);
     return nullptr;
 }
 
