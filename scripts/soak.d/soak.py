@@ -10,10 +10,10 @@ import os
 import random
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/a11y"))
 from accessible_window import extents, find_window, text_of  # noqa: E402
+from waiting import poll_for  # noqa: E402
 
 # Memory is compared from the end of the warm-up on: a quarter of the run, at
 # most 500 clicks, so that a short run in CI still has a long stretch to measure.
@@ -57,12 +57,8 @@ def main():
         if name == "copy":
             copies += 1
             # The click travels through the X server; give it up to two seconds to land.
-            deadline = time.monotonic() + 2
-            while True:
-                shown, pasted = text_of(question), clipboard_text()
-                if shown == pasted or time.monotonic() > deadline:
-                    break
-                time.sleep(0.01)
+            shown, pasted = poll_for(2, lambda: (text_of(question), clipboard_text()),
+                                     done=lambda seen: seen[0] == seen[1], every=0.01)
             if shown != pasted:
                 mismatches += 1
                 print(f"click {click}: question box {shown!r}, clipboard {pasted!r}")

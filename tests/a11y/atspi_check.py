@@ -3,9 +3,9 @@
 screen reader would: the eleven controls with their roles, names and places,
 then presses the pose button and reads the question and answer boxes."""
 import sys
-import time
 
 from accessible_window import extents, find_window, text_of
+from waiting import poll_for
 
 CONTROLS = [  # role, name, (left, top, width, height) within the window
     ("image", "☆Zukanova☆ 多角形の内角・外角 計算ドリル作成", (8, 3, 333, 60)),
@@ -43,9 +43,7 @@ def main():
     pose = children[6].queryAction()
     pose.doAction(0)
     question, answer = children[1], children[2]
-    deadline = time.monotonic() + 5
-    while time.monotonic() < deadline and not text_of(question):
-        time.sleep(0.1)
+    poll_for(5, lambda: text_of(question), done=bool)
     q, a = text_of(question), text_of(answer)
     if not (q.startswith(" ") and q.endswith("ですか。") and "角形の内角の和は何度" in q):
         failures.append(f"question box reads {q!r}")

@@ -162,14 +162,16 @@ class Writer:
         )
 
     def group_gone(self, seconds):
-        for _ in range(int(seconds * 10)):
+        deadline = time.monotonic() + seconds
+        while True:
             self.process.poll()  # reaps our child: a zombie still counts in the group
             try:
                 os.killpg(self.process.pid, 0)
             except ProcessLookupError:
                 return True
+            if time.monotonic() >= deadline:
+                return False
             time.sleep(0.1)
-        return False
 
     def output(self):
         if self.log is None:
