@@ -444,13 +444,17 @@ TEST(Figures, EachFigureCountIsFromZeroToTen)
 
 // The figures, pinned: the labels of each, read in the order they are
 // written, and the hash of its SVG, the same on every platform; and a large
-// sheet's every text and figure by one hash.
+// sheet's every text and figure by one hash. The questions by a hash of their
+// own: the key, each figure's labels in the order written, its corners and
+// those whose side is extended. Where labels and arcs stand may move the other
+// hashes, never this one: a key printed once marks every reprint.
 struct GoldenFigures {
     const char *name;
     SheetSettings settings;
     std::vector<std::string> labels; // each figure's, joined by spaces
     std::vector<std::uint64_t> svgHashes;
     std::uint64_t sheetHash;
+    std::uint64_t questionsHash;
 };
 
 class FigureGolden : public testing::TestWithParam<GoldenFigures> {};
@@ -462,9 +466,23 @@ TEST_P(FigureGolden, GivesThePinnedFigures)
     std::vector<std::string> labels;
     std::vector<std::uint64_t> hashes;
     std::string all = drill::QuestionsText(sheet) + drill::AnswersText(sheet);
+    std::string asked = drill::AnswersText(sheet);
     for (const drill::SheetVersion &version : sheet.Versions) {
         for (const drill::SheetQuestion &question : version.Questions) {
             all += question.Figure;
+            const svg::Figure figure = svg::Read(question.Figure);
+            for (const svg::Label &label : figure.Labels)
+                asked.append(" ").append(label.Text);
+            // The corners, and those whose side is extended: the angles as drawn.
+            const auto point = [&](Point p) {
+                asked.append(" ").append(std::to_string(p.X)).append(",").append(std::to_string(p.Y));
+            };
+            for (const Point p : figure.Polygon)
+                point(p);
+            asked += " |";
+            for (const svg::Line &line : figure.Lines)
+                point(line.From);
+            asked += '\n';
             if (question.Figure.empty() || labels.size() == g.labels.size())
                 continue;
             std::string joined;
@@ -477,6 +495,7 @@ TEST_P(FigureGolden, GivesThePinnedFigures)
     EXPECT_EQ(labels, g.labels);
     EXPECT_EQ(hashes, g.svgHashes);
     EXPECT_EQ(Fnv1a64(all), g.sheetHash);
+    EXPECT_EQ(Fnv1a64(asked), g.questionsHash);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -485,17 +504,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"", {}, SheetOrder::ByTheme, 1, 1, {}, {1, 1, 1}},
                                   {"73° 127° x 84° 94°", "87° x 120° 49° 43°", "34° x 97° 65°"},
                                   {0xf1b773a1a3061387ull, 0xb1000d017ddcc6c9ull, 0xdb422440da02c511ull},
-                                  0xb0d63206a0ac1927ull},
+                                  0xb0d63206a0ac1927ull,
+                                  0xd99a9c4f2c341bf1ull},
                     GoldenFigures{"MixedInAmongQuestions",
                                   {"題", {1, 1, 1, 1, 1, 1, 1}, SheetOrder::Mixed, 4821, 2, {}, {2, 2, 2}},
                                   {"x 100° 75° 49°", "161° 89° 82° 144° x", "95° 116° x 68°"},
                                   {0x86ac5a7d8e4017f4ull, 0xb54fd070371a3255ull, 0x3e4eb1a9fd089555ull},
-                                  0xa82c21b0391087fdull},
+                                  0xa82c21b0391087fdull,
+                                  0xb70b88fc7e69ddedull},
                     GoldenFigures{"FortyVersionsOfTenEach",
                                   {"題", {}, SheetOrder::Mixed, 9999, 40, {}, {10, 10, 10}},
                                   {},
                                   {},
-                                  0x6586b16d9daf55feull}),
+                                  0x6586b16d9daf55feull,
+                                  0x050f925d1fa333f0ull},
+                    GoldenFigures{"AnotherFortyVersions",
+                                  {"題", {}, SheetOrder::Mixed, 1834, 40, {}, {10, 10, 10}},
+                                  {},
+                                  {},
+                                  0x7f435e17e80800dfull,
+                                  0xdce7eea238149dull}),
     [](const testing::TestParamInfo<GoldenFigures> &row) { return std::string(row.param.name); });
 
 } // namespace
