@@ -43,6 +43,9 @@ constexpr double FarthestLabel = 13;     // from its vertex: farther, it no long
 constexpr double ShortestExtension = 7;  // of an extended side
 constexpr double ExtensionPastLabel = 1; // an extended side runs past its label's box
 constexpr int FitSteps = 6;
+// A label's distance from its vertex against that from the nearest other, at
+// most: nearer the other, a pupil reads it as that angle's.
+constexpr double NearerOwnVertex = 0.8;
 
 struct Vec {
     double X;
@@ -325,6 +328,64 @@ Layout LayOut(const std::vector<Vec> &corners, double scale, const std::vector<W
     return layout;
 }
 
+// How near a label's centre is to its own vertex against the nearest other:
+// the square of the ratio of the two distances.
+double Crowding(const std::vector<Vec> &vertices, std::size_t own, Vec centre)
+{
+    double nearest = 0;
+    for (std::size_t j = 0; j < vertices.size(); ++j) {
+        const double squared = Dot(centre - vertices[j], centre - vertices[j]);
+        if (j != own && (nearest == 0 || squared < nearest))
+            nearest = squared;
+    }
+    return Dot(centre - vertices[own], centre - vertices[own]) / nearest;
+}
+
+// How far from its vertex a label's centre goes at headings inside an angle:
+// out until its box keeps clear of both rays and of the arc.
+class LabelRoom {
+public:
+    LabelRoom(const Wedge &wedge, double halfWidth, double halfHeight)
+        : HalfWidth(halfWidth), HalfHeight(halfHeight)
+    {
+        // The rays' inward normals, and how far along each the box's centre keeps.
+        const Vec from = Heading(wedge.From);
+        const Vec to = Heading(wedge.To);
+        Normals = {Vec{-from.Y, from.X}, Vec{to.Y, -to.X}};
+        for (std::size_t k = 0; k < 2; ++k)
+            Needed[k] =
+                LabelClearance + halfWidth * std::abs(Normals[k].X) + halfHeight * std::abs(Normals[k].Y);
+    }
+
+    double Along(Vec heading) const
+    {
+        const double distance =
+            std::max(Needed[0] / Dot(heading, Normals[0]), Needed[1] / Dot(heading, Normals[1]));
+        // Where the rays leave the box nearer the arc than the gap, out to
+        // where its nearest corner or edge is the gap beyond the arc's radius
+        // (solved for the distance: the heading is a unit vector).
+        const double a = std::abs(heading.X);
+        const double b = std::abs(heading.Y);
+        const double dx = std::max(distance * a - HalfWidth, 0.0);
+        const double dy = std::max(distance * b - HalfHeight, 0.0);
+        if (dx * dx + dy * dy >= Gap * Gap)
+            return distance;
+        if (a > 0 && (HalfWidth + Gap) / a * b <= HalfHeight)
+            return (HalfWidth + Gap) / a;
+        if (b > 0 && (HalfHeight + Gap) / b * a <= HalfWidth)
+            return (HalfHeight + Gap) / b;
+        const double mid = a * HalfWidth + b * HalfHeight;
+        return mid + std::sqrt(mid * mid - (HalfWidth * HalfWidth + HalfHeight * HalfHeight - Gap * Gap));
+    }
+
+private:
+    static constexpr double Gap = Style::ArcRadius + ClearOfArcs + 0.2;
+    double HalfWidth;
+    double HalfHeight;
+    std::array<Vec, 2> Normals;
+    std::array<double, 2> Needed;
+};
+
 // Whether every label keeps clear of the others, of every line and arc, and
 // stands inside the polygon or out of it as its angle does; and whether the
 // extended sides keep clear of each other and of the other corners.
@@ -361,6 +422,176 @@ bool Legible(const Layout &layout, const std::vector<bool> &outside)
         }
     }
     return true;
+}
+
+bool Within(Vec p, Vec low, Vec high)
+{
+    return p.X >= low.X && p.X <= high.X && p.Y >= low.Y && p.Y <= high.Y;
+}
+
+// Whether an arc across a wedge stays between `low` and `high`: its ends, and
+// its farthest reach along each axis it passes.
+bool ArcWithin(Vec vertex, const Wedge &wedge, double radius, Vec low, Vec high)
+{
+    if (!Within(vertex + radius * Heading(wedge.From), low, high) ||
+        !Within(vertex + radius * Heading(wedge.To), low, high))
+        return false;
+    for (std::int32_t axis = (wedge.From / 90 + 1) * 90; axis < wedge.To; axis += 90)
+        if (!Within(vertex + radius * Heading(axis), low, high))
+            return false;
+    return true;
+}
+
+// Whether corner i's label may stand as `label`, its arc across `wedge` and,
+// when it shows an exterior angle, its side extended to `extensionEnd`: clear
+// of all else as Legible asks, and with all of it between `low` and `high`.
+bool Clear(const Layout &layout, const std::vector<bool> &outside, std::size_t i, const Box &label,
+           const Wedge &wedge, Vec extensionEnd, Vec low, Vec high)
+{
+    const std::size_t n = layout.Vertices.size();
+    const auto vertex = [&](std::size_t j) { return layout.Vertices[j % n]; };
+    const auto within = [&](Vec p) { return Within(p, low, high); };
+    const Vec half{label.HalfWidth, label.HalfHeight};
+    if (!within(label.Centre - half) || !within(label.Centre + half) || (outside[i] && !within(extensionEnd)))
+        return false;
+    bool inside = true;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j != i && Overlap(label, layout.Labels[j], LabelsApart))
+            return false;
+        if (Near(label, vertex(j), vertex(j + 1), ClearOfLines))
+            return false;
+        if (outside[j] &&
+            Near(label, vertex(j), j == i ? extensionEnd : layout.ExtensionEnds[j], ClearOfLines))
+            return false;
+        if (Distance(label, vertex(j)) < Style::ArcRadius + ClearOfArcs)
+            return false;
+        inside = inside && Cross(vertex(j + 1) - vertex(j), label.Centre - vertex(j)) > 0;
+    }
+    if (inside == outside[i])
+        return false;
+    if (!outside[i])
+        return true;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j == i)
+            continue;
+        if (Distance(vertex(j), vertex(i), extensionEnd) < Style::ArcRadius + ClearOfArcs ||
+            Near(layout.Labels[j], vertex(i), extensionEnd, ClearOfLines) ||
+            (outside[j] && SegmentsCross(vertex(i), extensionEnd, vertex(j), layout.ExtensionEnds[j])))
+            return false;
+    }
+    // The arc, which turns with the extended side.
+    return ArcWithin(vertex(i), wedge, Style::ArcRadius, low, high);
+}
+
+// Each label that stands too near another vertex placed anew, nearest its own
+// against that other: at each whole degree inside its angle, as near the vertex
+// as the rays and the arc let it and no farther than FarthestLabel; an exterior
+// angle also on the other side of its vertex, the other side extended. The
+// spots are tried from the best, the first clear of everything taken; the
+// vertices, the scale and the angles stay.
+void BringLabelsNearer(Layout &layout, std::vector<Wedge> &wedges, const std::vector<bool> &outside, Vec low,
+                       Vec high)
+{
+    struct Spot {
+        double Crowding;
+        std::size_t Option;
+        std::int32_t Heading;
+        Vec Centre;
+    };
+    std::vector<Spot> spots;
+    for (std::size_t i = 0; i < layout.Vertices.size(); ++i) {
+        Box &label = layout.Labels[i];
+        const Vec vertex = layout.Vertices[i];
+        const double now = Crowding(layout.Vertices, i, label.Centre);
+        if (now <= NearerOwnVertex * NearerOwnVertex)
+            continue;
+        const Wedge options[2] = {wedges[i], {wedges[i].From + 180, wedges[i].To + 180}};
+        spots.clear();
+        for (std::size_t o = 0; o < (outside[i] ? 2u : 1u); ++o) {
+            const LabelRoom room(options[o], label.HalfWidth, label.HalfHeight);
+            for (std::int32_t h = options[o].From + 1; h < options[o].To; ++h) {
+                const Vec along = Heading(h);
+                const double offset = room.Along(along);
+                const Vec centre = vertex + offset * along;
+                const double crowding = Crowding(layout.Vertices, i, centre);
+                if (crowding < now && offset <= FarthestLabel)
+                    spots.push_back({crowding, o, h, centre});
+            }
+        }
+        // The best first: most labels take one of the first few, so they are
+        // drawn from a heap rather than all sorted.
+        const auto worse = [](const Spot &a, const Spot &b) {
+            return a.Crowding != b.Crowding
+                       ? a.Crowding > b.Crowding
+                       : (a.Option != b.Option ? a.Option > b.Option : a.Heading > b.Heading);
+        };
+        std::make_heap(spots.begin(), spots.end(), worse);
+        for (auto last = spots.end(); last != spots.begin(); --last) {
+            std::pop_heap(spots.begin(), last, worse);
+            const Spot &spot = *(last - 1);
+            const Box moved{spot.Centre, label.HalfWidth, label.HalfHeight};
+            const Wedge &wedge = options[spot.Option];
+            Vec end = vertex;
+            if (outside[i]) {
+                // The side arriving is extended on the first option, the side leaving on the other.
+                const Vec along = Heading(spot.Option == 0 ? wedge.From : wedge.To);
+                const double past = Dot(spot.Centre - vertex, along) + label.HalfWidth * std::abs(along.X) +
+                                    label.HalfHeight * std::abs(along.Y) + ExtensionPastLabel;
+                end = vertex + std::max(ShortestExtension, past) * along;
+            }
+            if (Clear(layout, outside, i, moved, wedge, end, low, high)) {
+                label = moved;
+                layout.ExtensionEnds[i] = end;
+                wedges[i] = wedge;
+                break;
+            }
+        }
+    }
+}
+
+// Each arc's radius: an arc whose label still stands nearer another vertex
+// than NearerOwnVertex lets it is drawn out to just short of the label, so
+// that it leads the eye from the angle to its label; where so large an arc
+// would come near another arc, line or label, or leave the box, it stays as
+// it was. The larger arc is checked at each whole degree along it, less than
+// 0.2 mm apart at the radii it reaches.
+std::vector<double> ArcRadii(const Layout &layout, const std::vector<Wedge> &wedges,
+                             const std::vector<bool> &outside, Vec low, Vec high)
+{
+    const std::size_t n = layout.Vertices.size();
+    std::vector<double> radii(n, Style::ArcRadius);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec vertex = layout.Vertices[i];
+        if (Crowding(layout.Vertices, i, layout.Labels[i].Centre) <= NearerOwnVertex * NearerOwnVertex)
+            continue;
+        const double radius = Distance(layout.Labels[i], vertex) - ClearOfArcs - 0.2;
+        bool clear = radius > Style::ArcRadius && ArcWithin(vertex, wedges[i], radius, low, high) &&
+                     (!outside[i] || Length(layout.ExtensionEnds[i] - vertex) >= radius + ClearOfArcs);
+        // Read along the arc only against what comes within its reach.
+        for (std::size_t j = 0; j < n && clear; ++j) {
+            if (j == i)
+                continue;
+            const Vec other = layout.Vertices[j];
+            const Vec next = layout.Vertices[(j + 1) % n];
+            const double reach = radius + ClearOfArcs;
+            const bool nearArc = Length(other - vertex) < reach + radii[j];
+            const bool nearLabel = Distance(layout.Labels[j], vertex) < reach;
+            const bool nearSide = (j + 1) % n != i && Distance(vertex, other, next) < reach;
+            const bool nearExtension = outside[j] && Distance(vertex, other, layout.ExtensionEnds[j]) < reach;
+            if (!nearArc && !nearLabel && !nearSide && !nearExtension)
+                continue;
+            for (std::int32_t h = wedges[i].From; h <= wedges[i].To && clear; ++h) {
+                const Vec point = vertex + radius * Heading(h);
+                clear = !(nearArc && Length(point - other) < radii[j] + ClearOfArcs) &&
+                        !(nearLabel && Distance(layout.Labels[j], point) < ClearOfArcs) &&
+                        !(nearSide && Distance(point, other, next) < ClearOfArcs) &&
+                        !(nearExtension && Distance(point, other, layout.ExtensionEnds[j]) < ClearOfArcs);
+            }
+        }
+        if (clear)
+            radii[i] = radius;
+    }
+    return radii;
 }
 
 // The figure with the given corners and angles, laid out in its box; nullopt
@@ -433,18 +664,24 @@ std::optional<AngleFigure> Draw(FigureTheme theme, const std::vector<bool> &outs
         !Legible(*fitted, outside))
         return std::nullopt;
 
-    // Turned over into SVG's frame (y downwards), centred in the box.
+    // Turned over into SVG's frame (y downwards), centred in the box as it
+    // was accepted; labels placed anew stay within the box's margin.
     const Vec size = fitted->High - fitted->Low;
     const double left = (Style::Width - size.X) / 2 - fitted->Low.X;
     const double top = (Style::Height - size.Y) / 2 + fitted->High.Y;
+    const Vec lowest{Margin - left, top - (Style::Height - Margin)};
+    const Vec highest{Style::Width - Margin - left, top - Margin};
+    BringLabelsNearer(*fitted, wedges, outside, lowest, highest);
+    const std::vector<double> radii = ArcRadii(*fitted, wedges, outside, lowest, highest);
     const auto place = [&](Vec p) { return FigurePoint{p.X + left, top - p.Y}; };
     for (std::size_t i = 0; i < n; ++i) {
         FigureCorner &corner = figure.Corners[i];
         const Vec vertex = fitted->Vertices[i];
         corner.Vertex = place(vertex);
         corner.ExtensionEnd = place(fitted->ExtensionEnds[i]);
-        corner.ArcFrom = place(vertex + Style::ArcRadius * Heading(wedges[i].From));
-        corner.ArcTo = place(vertex + Style::ArcRadius * Heading(wedges[i].To));
+        corner.ArcRadius = radii[i];
+        corner.ArcFrom = place(vertex + radii[i] * Heading(wedges[i].From));
+        corner.ArcTo = place(vertex + radii[i] * Heading(wedges[i].To));
         corner.Label = place(fitted->Labels[i].Centre);
     }
     return figure;

@@ -63,6 +63,8 @@ struct FigureCorner {
     FigurePoint ExtensionEnd;
     FigurePoint ArcFrom; // the arc marking the shown angle, from one ray to the other
     FigurePoint ArcTo;
+    // Larger than the style's where the arc is drawn out to a label far off.
+    double ArcRadius = FigureStyle::ArcRadius;
     FigurePoint Label; // the centre of its label's box
 };
 

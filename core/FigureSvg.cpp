@@ -91,7 +91,7 @@ std::string FigureSvg(const AngleFigure &figure)
         svg += "<path d=\"M ";
         AppendPoint(svg, corner.ArcFrom);
         svg += " A ";
-        AppendPoint(svg, {Style::ArcRadius, Style::ArcRadius});
+        AppendPoint(svg, {corner.ArcRadius, corner.ArcRadius});
         svg += cross > 0 ? " 0 0 1 " : " 0 0 0 ";
         AppendPoint(svg, corner.ArcTo);
         svg += "\" fill=\"none\" stroke=\"black\" stroke-width=\"0.2\"/>\n";

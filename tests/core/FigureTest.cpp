@@ -1,9 +1,10 @@
 // Figure questions against their rules, measured from each figure's own SVG:
 // the polygon convex, its sides within their ratio, each angle drawn as its
 // label says, ∠x the answer both as drawn and by the angle sums, every label
-// inside its own angle and clear of the others and of every line, the numbers
-// within their ranges, no two figures of a sheet alike; and figures never
-// move a sheet's questions. The golden table pins the figures' SVG, so that
+// inside its own angle, near its own vertex against the others or else just
+// beyond its own arc, and clear of the others and of every line and arc, the
+// numbers within their ranges, no two figures of a sheet alike; and figures
+// never move a sheet's questions. The golden table pins the figures' SVG, so that
 // it is the same natively, in WebAssembly and under Wine.
 #include "Fnv1a.h"
 #include "SvgFigure.h"
@@ -46,10 +47,6 @@ double Cross(Point a, Point b)
 double Length(Point a)
 {
     return std::hypot(a.X, a.Y);
-}
-Point Unit(Point a)
-{
-    return {a.X / Length(a), a.Y / Length(a)};
 }
 // The angle between two directions, 0° to 180°.
 double Degrees(Point a, Point b)
@@ -174,10 +171,13 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
     }
     EXPECT_EQ(extended, figure.Lines.size()) << "a line away from every corner";
 
-    // Each corner has one arc, from ray to ray the short way, and one label on its bisector.
+    // Each corner has one arc, from ray to ray the short way, and one label
+    // inside its angle: the nearest there, for a wide angle takes in labels of
+    // others farther off.
     EXPECT_EQ(figure.Arcs.size(), n);
     EXPECT_EQ(figure.Labels.size(), n);
     std::vector<int> labelOf(n, -1);
+    std::vector<const svg::Arc *> arcOf(n, nullptr);
     for (std::size_t i = 0; i < n; ++i) {
         const Point v = at(i);
         int arcs = 0;
@@ -186,6 +186,7 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
                 std::abs(Length(arc.To - v) - arc.RadiusX) > 0.02)
                 continue;
             ++arcs;
+            arcOf[i] = &arc;
             EXPECT_EQ(arc.RadiusX, arc.RadiusY);
             EXPECT_EQ(arc.LargeArc, 0);
             EXPECT_EQ(arc.Sweep, Cross(arc.From - v, arc.To - v) > 0 ? 1 : 0)
@@ -196,22 +197,39 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
         }
         EXPECT_EQ(arcs, 1) << "arcs at corner " << i + 1;
 
-        const Point bisector =
-            Unit(Point{Unit(rays[i][0]).X + Unit(rays[i][1]).X, Unit(rays[i][0]).Y + Unit(rays[i][1]).Y});
-        // The nearest label on the bisector: a label of a wide angle nearby may lie on it farther out.
+        const double turnOfRays = Cross(rays[i][0], rays[i][1]);
         double nearest = 15;
         for (std::size_t l = 0; l < figure.Labels.size(); ++l) {
             const Point offset = BoxOf(figure.Labels[l]).Centre() - v;
-            if (Length(offset) < nearest && Degrees(offset, bisector) < 1.5) {
+            const bool inside =
+                Cross(rays[i][0], offset) * turnOfRays > 0 && Cross(offset, rays[i][1]) * turnOfRays > 0;
+            if (inside && Length(offset) < nearest) {
                 nearest = Length(offset);
                 labelOf[i] = static_cast<int>(l);
             }
         }
-        EXPECT_NE(labelOf[i], -1) << "no label on the bisector at corner " << i + 1;
+        EXPECT_NE(labelOf[i], -1) << "no label inside the angle at corner " << i + 1;
     }
-    if (std::count(labelOf.begin(), labelOf.end(), -1) > 0)
+    if (std::count(labelOf.begin(), labelOf.end(), -1) > 0 ||
+        std::count(arcOf.begin(), arcOf.end(), nullptr) > 0)
         return {};
     EXPECT_EQ(std::set<int>(labelOf.begin(), labelOf.end()).size(), n) << "a label taken for two corners";
+
+    // A pupil takes a label for the angle of the vertex it stands nearest: each
+    // stands at most 0.8 of the way as far from its own vertex as from any
+    // other. Where a narrow angle leaves it no room so near, its arc is drawn
+    // out to it and it stands just beyond, so that the arc leads to it.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Box box = BoxOf(figure.Labels[static_cast<std::size_t>(labelOf[i])]);
+        double other = 1e9;
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != i)
+                other = std::min(other, Length(box.Centre() - at(j)));
+        if (Length(box.Centre() - at(i)) > 0.8 * other) {
+            EXPECT_LT(Distance(box, at(i)) - arcOf[i]->RadiusX, 1.0)
+                << "label at corner " << i + 1 << " nearer another vertex, away from its arc";
+        }
+    }
 
     // The labels: the drawn angle, or x for the answer; ∠x the answer too by
     // the interior angles' sum.
@@ -297,6 +315,37 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
         }
     }
 
+    // Every arc clear of the labels, of the lines not through its vertex and
+    // of the other arcs, read at points along it.
+    for (std::size_t i = 0; i < n; ++i) {
+        const svg::Arc &arc = *arcOf[i];
+        const double start = std::atan2(arc.From.Y - at(i).Y, arc.From.X - at(i).X);
+        const double sweep =
+            std::remainder(std::atan2(arc.To.Y - at(i).Y, arc.To.X - at(i).X) - start, 2 * Pi);
+        for (int k = 0; k <= 32; ++k) {
+            const double angle = start + sweep * k / 32;
+            const Point p{at(i).X + arc.RadiusX * std::cos(angle), at(i).Y + arc.RadiusX * std::sin(angle)};
+            for (std::size_t j = 0; j < n; ++j) {
+                EXPECT_GT(Distance(BoxOf(figure.Labels[j]), p), 0.2) << "the arc at corner " << i + 1;
+                if (j == i)
+                    continue;
+                // Another arc: as far from its vertex as its radius, and inside its angle.
+                const Point offset = p - at(j);
+                const double turnOfRays = Cross(rays[j][0], rays[j][1]);
+                EXPECT_FALSE(std::abs(Length(offset) - arcOf[j]->RadiusX) < 0.2 &&
+                             Cross(rays[j][0], offset) * turnOfRays > 0 &&
+                             Cross(offset, rays[j][1]) * turnOfRays > 0)
+                    << "the arcs at corners " << i + 1 << " and " << j + 1 << " touch";
+            }
+            for (const auto &[from, to] : segments) {
+                if (Length(from - at(i)) > 1e-9 && Length(to - at(i)) > 1e-9) {
+                    EXPECT_GT(Distance(p, from, to), 0.2)
+                        << "the arc at corner " << i + 1 << " touches a line";
+                }
+            }
+        }
+    }
+
     std::vector<int> likeness[2];
     for (int way = 0; way < 2; ++way) {
         likeness[way].push_back(question.Theme);
@@ -370,7 +419,9 @@ INSTANTIATE_TEST_SUITE_P(
         FigureSheet{"AllThreeAfterQuestions", {1, 1, 1, 1, 1, 1, 1}, {2, 2, 2}, SheetOrder::ByTheme, 4821, 6},
         FigureSheet{
             "AllThreeMixedInAmongQuestions", {2, 2, 2, 2, 2, 2, 2}, {3, 3, 3}, SheetOrder::Mixed, 4821, 6},
-        FigureSheet{"FortyVersionsOfTenEach", {}, {10, 10, 10}, SheetOrder::Mixed, 9999, 40}),
+        FigureSheet{"FortyVersionsOfTenEach", {}, {10, 10, 10}, SheetOrder::Mixed, 9999, 40},
+        FigureSheet{"AnotherClassSet", {}, {10, 10, 10}, SheetOrder::Mixed, 1834, 40},
+        FigureSheet{"AThirdClassSet", {}, {10, 10, 10}, SheetOrder::ByTheme, 4821, 40}),
     [](const testing::TestParamInfo<FigureSheet> &row) { return std::string(row.param.name); });
 
 // Figures come from an engine of their own: asking for them leaves every
@@ -503,27 +554,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GoldenFigures{"OneOfEachByTheme",
                                   {"", {}, SheetOrder::ByTheme, 1, 1, {}, {1, 1, 1}},
                                   {"73° 127° x 84° 94°", "87° x 120° 49° 43°", "34° x 97° 65°"},
-                                  {0xf1b773a1a3061387ull, 0xb1000d017ddcc6c9ull, 0xdb422440da02c511ull},
-                                  0xb0d63206a0ac1927ull,
+                                  {0xf1b773a1a3061387ull, 0x2fe67a3624394490ull, 0xe692758ee7afe6b1ull},
+                                  0x89e9bf6e6dc40208ull,
                                   0xd99a9c4f2c341bf1ull},
                     GoldenFigures{"MixedInAmongQuestions",
                                   {"題", {1, 1, 1, 1, 1, 1, 1}, SheetOrder::Mixed, 4821, 2, {}, {2, 2, 2}},
                                   {"x 100° 75° 49°", "161° 89° 82° 144° x", "95° 116° x 68°"},
                                   {0x86ac5a7d8e4017f4ull, 0xb54fd070371a3255ull, 0x3e4eb1a9fd089555ull},
-                                  0xa82c21b0391087fdull,
+                                  0x0607a593da794b63ull,
                                   0xb70b88fc7e69ddedull},
                     GoldenFigures{"FortyVersionsOfTenEach",
                                   {"題", {}, SheetOrder::Mixed, 9999, 40, {}, {10, 10, 10}},
                                   {},
                                   {},
-                                  0x6586b16d9daf55feull,
+                                  0x02e073e97ce5ebbfull,
                                   0x050f925d1fa333f0ull},
                     GoldenFigures{"AnotherFortyVersions",
                                   {"題", {}, SheetOrder::Mixed, 1834, 40, {}, {10, 10, 10}},
                                   {},
                                   {},
-                                  0x7f435e17e80800dfull,
-                                  0xdce7eea238149dull}),
+                                  0xd2bcf31bef409c2eull,
+                                  0x00dce7eea238149dull}),
     [](const testing::TestParamInfo<GoldenFigures> &row) { return std::string(row.param.name); });
 
 } // namespace
