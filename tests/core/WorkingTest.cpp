@@ -197,7 +197,7 @@ std::optional<Value> CheckArithmetic(const drill::WorkingLines &working,
 // The polygon a bank answer names, 「正十四角形」 or 「十四角形」, as its number of sides.
 std::optional<std::int32_t> SidesNamed(const std::string &answer)
 {
-    for (int n = 3; n <= 100; ++n)
+    for (int n = 3; n <= 99; ++n)
         if (answer == bank_derivation::Polygon(n) || answer == bank_derivation::RegularPolygon(n))
             return n;
     return std::nullopt;
