@@ -386,41 +386,50 @@ private:
     std::array<double, 2> Needed;
 };
 
-// Whether every label keeps clear of the others, of every line and arc, and
-// stands inside the polygon or out of it as its angle does; and whether the
-// extended sides keep clear of each other and of the other corners.
-bool Legible(const Layout &layout, const std::vector<bool> &outside)
+// Whether corner i's label, standing as `label`, and its side extended to
+// `extensionEnd` where it shows an exterior angle, keep clear of the other
+// labels, of every line and arc and of the other corners, the label inside
+// the polygon or out of it as its angle is, the extended side crossing no
+// other.
+bool CornerClear(const Layout &layout, const std::vector<bool> &outside, std::size_t i, const Box &label,
+                 Vec extensionEnd)
 {
     const std::size_t n = layout.Vertices.size();
-    const auto vertex = [&](std::size_t i) { return layout.Vertices[i % n]; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const Box &label = layout.Labels[i];
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (Overlap(label, layout.Labels[j], LabelsApart))
-                return false;
-        bool inside = true;
-        for (std::size_t j = 0; j < n; ++j) {
-            if (Near(label, vertex(j), vertex(j + 1), ClearOfLines))
-                return false;
-            if (outside[j] && Near(label, vertex(j), layout.ExtensionEnds[j], ClearOfLines))
-                return false;
-            if (Distance(label, vertex(j)) < Style::ArcRadius + ClearOfArcs)
-                return false;
-            inside = inside && Cross(vertex(j + 1) - vertex(j), label.Centre - vertex(j)) > 0;
-        }
-        if (inside == outside[i])
+    const auto vertex = [&](std::size_t j) { return layout.Vertices[j % n]; };
+    bool inside = true;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j != i && Overlap(label, layout.Labels[j], LabelsApart))
             return false;
-        if (!outside[i])
-            continue;
-        for (std::size_t j = 0; j < n; ++j) {
-            if (j != i &&
-                Distance(vertex(j), vertex(i), layout.ExtensionEnds[i]) < Style::ArcRadius + ClearOfArcs)
-                return false;
-            if (j > i && outside[j] &&
-                SegmentsCross(vertex(i), layout.ExtensionEnds[i], vertex(j), layout.ExtensionEnds[j]))
-                return false;
-        }
+        if (Near(label, vertex(j), vertex(j + 1), ClearOfLines))
+            return false;
+        if (outside[j] &&
+            Near(label, vertex(j), j == i ? extensionEnd : layout.ExtensionEnds[j], ClearOfLines))
+            return false;
+        if (Distance(label, vertex(j)) < Style::ArcRadius + ClearOfArcs)
+            return false;
+        inside = inside && Cross(vertex(j + 1) - vertex(j), label.Centre - vertex(j)) > 0;
     }
+    if (inside == outside[i])
+        return false;
+    if (!outside[i])
+        return true;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j == i)
+            continue;
+        if (Distance(vertex(j), vertex(i), extensionEnd) < Style::ArcRadius + ClearOfArcs ||
+            Near(layout.Labels[j], vertex(i), extensionEnd, ClearOfLines) ||
+            (outside[j] && SegmentsCross(vertex(i), extensionEnd, vertex(j), layout.ExtensionEnds[j])))
+            return false;
+    }
+    return true;
+}
+
+// Whether every corner's label and extended side keep clear of all else.
+bool Legible(const Layout &layout, const std::vector<bool> &outside)
+{
+    for (std::size_t i = 0; i < layout.Vertices.size(); ++i)
+        if (!CornerClear(layout, outside, i, layout.Labels[i], layout.ExtensionEnds[i]))
+            return false;
     return true;
 }
 
@@ -448,39 +457,14 @@ bool ArcWithin(Vec vertex, const Wedge &wedge, double radius, Vec low, Vec high)
 bool Clear(const Layout &layout, const std::vector<bool> &outside, std::size_t i, const Box &label,
            const Wedge &wedge, Vec extensionEnd, Vec low, Vec high)
 {
-    const std::size_t n = layout.Vertices.size();
-    const auto vertex = [&](std::size_t j) { return layout.Vertices[j % n]; };
     const auto within = [&](Vec p) { return Within(p, low, high); };
     const Vec half{label.HalfWidth, label.HalfHeight};
     if (!within(label.Centre - half) || !within(label.Centre + half) || (outside[i] && !within(extensionEnd)))
         return false;
-    bool inside = true;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (j != i && Overlap(label, layout.Labels[j], LabelsApart))
-            return false;
-        if (Near(label, vertex(j), vertex(j + 1), ClearOfLines))
-            return false;
-        if (outside[j] &&
-            Near(label, vertex(j), j == i ? extensionEnd : layout.ExtensionEnds[j], ClearOfLines))
-            return false;
-        if (Distance(label, vertex(j)) < Style::ArcRadius + ClearOfArcs)
-            return false;
-        inside = inside && Cross(vertex(j + 1) - vertex(j), label.Centre - vertex(j)) > 0;
-    }
-    if (inside == outside[i])
+    if (!CornerClear(layout, outside, i, label, extensionEnd))
         return false;
-    if (!outside[i])
-        return true;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (j == i)
-            continue;
-        if (Distance(vertex(j), vertex(i), extensionEnd) < Style::ArcRadius + ClearOfArcs ||
-            Near(layout.Labels[j], vertex(i), extensionEnd, ClearOfLines) ||
-            (outside[j] && SegmentsCross(vertex(i), extensionEnd, vertex(j), layout.ExtensionEnds[j])))
-            return false;
-    }
     // The arc, which turns with the extended side.
-    return ArcWithin(vertex(i), wedge, Style::ArcRadius, low, high);
+    return !outside[i] || ArcWithin(layout.Vertices[i], wedge, Style::ArcRadius, low, high);
 }
 
 // Each label that stands too near another vertex placed anew, nearest its own

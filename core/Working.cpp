@@ -27,9 +27,9 @@ Quantity Number(std::int32_t value)
 }
 
 // An unknown the working names, with the value it stands for: the polygon's 「n」.
-Quantity Named(std::string_view name, std::int32_t value, bool degrees)
+Quantity Named(std::string_view name, std::int32_t value)
 {
-    return {std::string(name), value, degrees};
+    return {std::string(name), value, false};
 }
 
 Quantity Plus(const Quantity &a, const Quantity &b)
@@ -199,7 +199,7 @@ WorkingLines BankWorking(std::size_t theme, std::string_view question)
     case 3: { // which polygon, from the sum
         if (!degrees)
             return {};
-        const Quantity n = Named("n", *degrees / 180 + 2, false);
+        const Quantity n = Named("n", *degrees / 180 + 2);
         const Quantity lessTwo = Minus(n, Number(2));
         return {Line("", Times(Degrees(180), InParentheses(lessTwo))), Line("", lessTwo), Line("", n)};
     }

@@ -12,6 +12,7 @@
 #include "WorksheetTexts.h"
 
 #include "FilledBank.h"
+#include "MadeSheets.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,6 @@ using svg::Point;
 constexpr double Pi = 3.14159265358979323846;
 // How far a drawn angle may be from its label: the coordinates are written to 0.01 mm.
 constexpr double AngleTolerance = 0.5;
-
-drill::Worksheet Make(const SheetSettings &settings)
-{
-    auto made = drill::MakeWorksheet(FilledBank(), settings);
-    EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(made)) << "settings refused";
-    return std::get<drill::Worksheet>(std::move(made));
-}
 
 Point operator-(Point a, Point b)
 {

@@ -14,6 +14,7 @@
 
 #include "DrillMaker.h"
 #include "FilledBank.h"
+#include "MadeSheets.h"
 
 #include <gtest/gtest.h>
 
@@ -212,14 +213,6 @@ Value AnswerValue(const std::string &answer)
     return {std::stoll(answer.substr(0, degree)), 1, 1};
 }
 
-std::size_t ThemeOf(std::int32_t entry)
-{
-    for (std::size_t theme = 0; theme < drill::ModeTable.size(); ++theme)
-        if (entry < drill::ModeTable[theme].First + drill::ModeTable[theme].Count)
-            return theme;
-    throw std::out_of_range("no theme");
-}
-
 TEST(BankWorking, EveryEntryWorksOutToItsAnswer)
 {
     const drill::QuestionBank &bank = FilledBank();
@@ -231,8 +224,8 @@ TEST(BankWorking, EveryEntryWorksOutToItsAnswer)
         // Where the answer is a polygon, the working finds its n: the answer stands for n.
         const Value expected = AnswerValue(answer);
         const std::map<std::string, Value> names{{"n", {expected.Numerator, 1, 0}}};
-        const std::optional<Value> last =
-            CheckArithmetic(drill::BankWorking(ThemeOf(entry), question), names);
+        const std::optional<Value> last = CheckArithmetic(
+            drill::BankWorking(static_cast<std::size_t>(ThemeOfEntry(entry)), question), names);
         EXPECT_EQ(last, expected);
     }
 }
@@ -258,7 +251,8 @@ TEST(BankWorking, EachKindIsWorkedAsTheTextbooksDo)
     const drill::QuestionBank &bank = FilledBank();
     for (const Case &c : cases) {
         const std::string &question = *bank.QuestionTexts[static_cast<std::size_t>(c.entry)];
-        EXPECT_EQ(drill::BankWorking(ThemeOf(c.entry), question), c.working) << question;
+        EXPECT_EQ(drill::BankWorking(static_cast<std::size_t>(ThemeOfEntry(c.entry)), question), c.working)
+            << question;
     }
 }
 
@@ -320,13 +314,6 @@ TEST(FigureWorking, PolygonsAreNamedAsTheBankNamesThem)
 {
     for (int n = 3; n <= 99; ++n)
         EXPECT_EQ(drill::PolygonName(n), bank_derivation::Polygon(n));
-}
-
-drill::Worksheet Make(const SheetSettings &settings)
-{
-    auto made = drill::MakeWorksheet(FilledBank(), settings);
-    EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(made)) << "settings refused";
-    return std::get<drill::Worksheet>(std::move(made));
 }
 
 // The degrees a working's line gives, as the figure's labels write them.

@@ -8,6 +8,7 @@
 #include "Fnv1a.h"
 
 #include "FilledBank.h"
+#include "MadeSheets.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,6 @@ namespace {
 
 using drill::SheetOrder;
 using drill::SheetSettings;
-
-std::int32_t ThemeOfEntry(std::int32_t entry)
-{
-    for (std::size_t theme = 0; theme < drill::ThemeCount; ++theme) {
-        const drill::ModeRun run = drill::ModeTable[theme];
-        if (entry >= run.First && entry < run.First + run.Count)
-            return static_cast<std::int32_t>(theme);
-    }
-    return -1;
-}
-
-drill::Worksheet Make(const SheetSettings &settings)
-{
-    auto made = drill::MakeWorksheet(FilledBank(), settings);
-    EXPECT_TRUE(std::holds_alternative<drill::Worksheet>(made)) << "settings refused";
-    return std::get<drill::Worksheet>(std::move(made));
-}
 
 struct Composition {
     const char *name;
