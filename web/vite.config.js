@@ -41,6 +41,7 @@ export default defineConfig(({ mode }) => {
     'LICENSE.txt': fileURLToPath(new URL('../LICENSE', import.meta.url)),
     'NotoSansCJK-OFL.txt': `${generated}/NotoSansCJK-OFL.txt`,
     'emscripten-copyright.txt': '/usr/share/doc/emscripten/copyright',
+    'uqr-LICENSE.txt': source('./node_modules/uqr/LICENSE'),
   };
   return {
     root: fileURLToPath(new URL('.', import.meta.url)),

@@ -14,8 +14,12 @@
 // parsing: a class's figures are megabytes. The texts for the word
 // processor are made only when asked for: a sheet's questionsText,
 // answersText and questionsHtml make them from its settings again.
+#include "CheckCode.h"
+#include "CheckResult.h"
+#include "CheckTexts.h"
 #include "DrillMaker.h"
 #include "JsonText.h"
+#include "Marking.h"
 #include "QuestionsHtml.h"
 #include "Worksheet.h"
 #include "WorksheetTexts.h"
@@ -50,9 +54,35 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
     const wordProcessorText = (settings, what) =>
         UTF8ToString(_drill_word_processor_text(writeForm(settings), what));
     const wordProcessorHtml = (settings) => UTF8ToString(_drill_word_processor_html(writeForm(settings)));
+    // Texts the page hands in for one call, each in a slot of its own.
+    const handIn = (texts) =>
+        texts.forEach((typed, slot) => {
+            const text = String(typed);
+            const bytes = lengthBytesUTF8(text) + 1;
+            stringToUTF8(text, _drill_text_in(slot, bytes), bytes);
+        });
+    const Marks = ["right", "wrong", "unanswered"];
     let bank;
 
     Module.worksheetTexts = () => jsonOf(_drill_worksheet_texts());
+    // 答え合わせ: a pupil's answer marked against the key's, "right", "wrong"
+    // or "unanswered"; the score; the result as the pupil copies it.
+    Module.markAnswer = (answer, typed) => {
+        handIn([answer, typed]);
+        return Marks[_drill_mark_answer()];
+    };
+    Module.scoreText = (questions, right) => UTF8ToString(_drill_score_text(questions, right));
+    Module.resultText = ({ heading, name, numbers, marks }) => {
+        handIn([heading, name, numbers.join("\n"), marks.map((mark) => Marks.indexOf(mark)).join("")]);
+        return UTF8ToString(_drill_result_text());
+    };
+    // The codes of the versions the settings make, none where they make none;
+    // the sheet a typed code names (null for none).
+    Module.checkCodes = (settings) => jsonOf(_drill_check_codes(writeForm(settings)));
+    Module.readCheckCode = (typed) => {
+        handIn([typed]);
+        return jsonOf(_drill_read_check_code());
+    };
     Module.makeWorksheet = (typed) => {
         const settings = Object.assign({}, typed, { counts: typed.counts.slice() });
         const made = jsonOf(_drill_make_worksheet(writeForm(settings)));
@@ -95,6 +125,13 @@ namespace {
 drill::SheetForm sheetForm;
 std::string handedText;
 std::string handedFigures;
+// Texts handed in for one call (see handIn), each written with its terminating zero.
+std::vector<std::string> textsIn;
+
+std::string_view TextIn(std::size_t slot)
+{
+    return slot < textsIn.size() ? std::string_view{textsIn[slot].c_str()} : std::string_view{};
+}
 
 const char *HandText(std::string text)
 {
@@ -195,8 +232,8 @@ void WriteNumbersRead(JsonText &json)
     json.EndObject();
 }
 
-// The sheets the form's fields make, or their problems.
-std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
+// The settings the form's fields give, or their problems.
+std::variant<drill::SheetSettings, drill::SheetProblems> ReadForm(bool mixed)
 {
     // Each field was written with its terminating zero, which is no part of the text.
     for (std::string *text :
@@ -207,8 +244,13 @@ std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
     for (std::string &count : sheetForm.FigureCounts)
         count.resize(std::strlen(count.c_str()));
     sheetForm.Order = mixed ? drill::SheetOrder::Mixed : drill::SheetOrder::ByTheme;
+    return drill::ReadSheetForm(sheetForm);
+}
 
-    auto read = drill::ReadSheetForm(sheetForm);
+// The sheets the form's fields make, or their problems.
+std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
+{
+    auto read = ReadForm(mixed);
     if (auto *problems = std::get_if<drill::SheetProblems>(&read))
         return std::move(*problems);
     return drill::MakeWorksheet(FilledBank(), std::get<drill::SheetSettings>(read));
@@ -262,9 +304,45 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_texts()
         {"fixFirst", sheet::FixFirst},
         {"workingChoice", sheet::WorkingChoice},
         {"answersWithWorkingCopied", sheet::AnswersWithWorkingCopied},
+        {"checkLink", drill::check::OpenLink},
     };
     for (const auto &[name, text] : texts)
         json.Key(name).String(text);
+    namespace check = drill::check;
+    const std::pair<std::string_view, std::string_view> checkTexts[] = {
+        {"viewHeading", check::ViewHeading},
+        {"codeLabel", check::CodeLabel},
+        {"codeHint", check::CodeHint},
+        {"openButton", check::OpenButton},
+        {"codeRefused", check::CodeRefused},
+        {"noSheet", check::NoSheet},
+        {"versionLabel", check::VersionLabel},
+        {"versionHint", check::VersionHint},
+        {"versionChoicesLead", check::VersionChoicesLead},
+        {"versionRefused", check::VersionRefused},
+        {"answerFieldSuffix", check::AnswerFieldSuffix},
+        {"markButton", check::MarkButton},
+        {"retryButton", check::RetryButton},
+        {"copyResultButton", check::CopyResultButton},
+        {"rightMark", check::RightMark},
+        {"wrongMark", check::WrongMark},
+        {"unansweredMark", check::UnansweredMark},
+        {"rightAnswerLead", check::RightAnswerLead},
+        {"yourAnswerLead", check::YourAnswerLead},
+        {"showWorking", check::ShowWorking},
+        {"workingHeading", check::WorkingHeading},
+        {"nameLabel", check::NameLabel},
+        {"resultCopied", check::ResultCopied},
+        {"retryStarted", check::RetryStarted},
+        {"copyLinkButton", check::CopyLinkButton},
+        {"linkCopied", check::LinkCopied},
+        {"linkFromFile", check::LinkFromFile},
+        {"printedCodeLabel", check::PrintedCodeLabel},
+    };
+    json.Key("check").BeginObject();
+    for (const auto &[name, text] : checkTexts)
+        json.Key(name).String(text);
+    json.EndObject();
     json.Key("themeNames").BeginArray();
     for (const std::string_view name : sheet::ThemeNames)
         json.String(name);
@@ -374,6 +452,85 @@ EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_html(bool mixed)
     const auto made = MakeFromForm(mixed);
     const auto *worksheet = std::get_if<drill::Worksheet>(&made);
     return HandText(worksheet ? drill::QuestionsHtml(*worksheet) : std::string{});
+}
+
+// Room for the text handed in at a slot; the page writes it (with its
+// terminating zero) there.
+EMSCRIPTEN_KEEPALIVE char *drill_text_in(int slot, std::size_t bytes)
+{
+    const auto index = static_cast<std::size_t>(slot);
+    if (textsIn.size() <= index)
+        textsIn.resize(index + 1);
+    textsIn[index].assign(bytes, '\0');
+    return textsIn[index].data();
+}
+
+// The pupil's answer (slot 1) marked against the key's (slot 0): 0 right, 1
+// wrong, 2 unanswered.
+EMSCRIPTEN_KEEPALIVE int drill_mark_answer()
+{
+    return static_cast<int>(drill::MarkAnswer(TextIn(0), TextIn(1)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *drill_score_text(int questions, int right)
+{
+    return HandText(drill::ScoreText(questions, right));
+}
+
+// The result of a marking: the heading (slot 0), the name (1), the
+// questions' numbers a line each (2), and their marks, a digit each (3).
+EMSCRIPTEN_KEEPALIVE const char *drill_result_text()
+{
+    std::vector<drill::MarkedQuestion> marked;
+    const std::string_view numbers = TextIn(2);
+    const std::string_view marks = TextIn(3);
+    std::size_t start = 0;
+    for (const char mark : marks) {
+        const std::size_t end = std::min(numbers.find('\n', start), numbers.size());
+        const auto kind = mark == '0'   ? drill::AnswerMark::Right
+                          : mark == '1' ? drill::AnswerMark::Wrong
+                                        : drill::AnswerMark::Unanswered;
+        marked.push_back({std::string(numbers.substr(start, end - start)), kind});
+        start = std::min(end + 1, numbers.size());
+    }
+    return HandText(drill::CheckResultText(TextIn(0), TextIn(1), marked));
+}
+
+// The codes of the versions the form's fields make, as a JSON list; empty
+// while a field breaks a rule.
+EMSCRIPTEN_KEEPALIVE const char *drill_check_codes(bool mixed)
+{
+    const auto read = ReadForm(mixed);
+    JsonText json;
+    json.BeginArray();
+    if (const auto *settings = std::get_if<drill::SheetSettings>(&read)) {
+        for (std::int32_t version = 0; version < drill::VersionsOf(*settings); ++version)
+            json.String(drill::CheckCodeOf(*settings, version));
+    }
+    json.EndArray();
+    return HandJson(json);
+}
+
+// The sheet the code handed in (slot 0) names, as the address writes it:
+// { counts, order, versionCount, sheetNumber, version }; null for none.
+EMSCRIPTEN_KEEPALIVE const char *drill_read_check_code()
+{
+    const auto sheet = drill::ReadCheckCode(TextIn(0));
+    if (!sheet)
+        return HandText("null");
+    JsonText json;
+    json.BeginObject().Key("counts").BeginArray();
+    for (const std::int32_t count : sheet->Settings.Counts)
+        json.String(std::to_string(count));
+    for (const std::int32_t count : sheet->Settings.FigureCounts)
+        json.String(std::to_string(count));
+    json.EndArray();
+    json.Key("order").String(sheet->Settings.Order == drill::SheetOrder::Mixed ? "mixed" : "theme");
+    json.Key("versionCount").String(std::to_string(sheet->Settings.VersionCount));
+    json.Key("sheetNumber").String(std::to_string(sheet->Settings.SheetNumber));
+    json.Key("version").Number(sheet->Version);
+    json.EndObject();
+    return HandJson(json);
 }
 
 } // extern "C"

@@ -1,8 +1,8 @@
 // Ships the licences of what the page is made of: the program's own, the
-// font's (OFL, written by the font subsetter), and those of emscripten's
-// runtime compiled into the WebAssembly. The site carries them as files; the
-// single file carries the first two as a comment at its end, and names the
-// runtime's.
+// font's (OFL, written by the font subsetter), the QR code library's, and
+// those of emscripten's runtime compiled into the WebAssembly. The site
+// carries them as files; the single file carries the first three as a
+// comment at its end, and names the runtime's.
 import { readFileSync, writeFileSync } from 'node:fs';
 
 const runtimeNotice = `The WebAssembly holds parts of emscripten's runtime (libc++, libc++abi,
@@ -25,7 +25,7 @@ export default function licenses({ files, inline }) {
     },
     closeBundle() {
       if (!inline) return;
-      const texts = [files['LICENSE.txt'], files['NotoSansCJK-OFL.txt']].map((path) => readFileSync(path, 'utf8'));
+      const texts = [files['LICENSE.txt'], files['NotoSansCJK-OFL.txt'], files['uqr-LICENSE.txt']].map((path) => readFileSync(path, 'utf8'));
       const comment = [...texts, runtimeNotice].join('\n\n').replaceAll('--', '- -');
       writeFileSync(page, `${readFileSync(page, 'utf8')}<!--\n${comment}\n-->\n`);
     },

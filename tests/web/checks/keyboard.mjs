@@ -1,6 +1,6 @@
 // The page by keyboard alone: focus starts on the mode button, Tab goes
-// Command1 → Command2 → Command3 → the worksheet's link under the form and
-// round to Command1 again, Enter and Space press the focused button, and a
+// Command1 → Command2 → Command3 → the links under the form (the worksheet's,
+// then the marking page's) and round to Command1 again, Enter and Space press the focused button, and a
 // copy made with keys only reaches the clipboard.
 import { beeps, countBeeps } from '../lib/beeps.mjs';
 import { focused, shown } from '../lib/shown.mjs';
@@ -8,14 +8,14 @@ import { modeCaption } from '../lib/modes.mjs';
 import { openSite } from '../lib/site.mjs';
 import { offer, pasteWhen } from '../lib/xclip.mjs';
 
-// Where Tab goes from the last button: to the link, then past the page's end.
+// Where Tab goes from the last button: to the two links, then past the page's end.
 // There Chromium and Firefox hand the focus to their own toolbar (the page's
 // document keeps it, so 'body') and the next Tab comes back to the page's
 // first button; MiniBrowser keeps focus in the page.
 const AfterTheLastButton = {
-  chromium: ['PrintLink', 'body', 'Command1'],
-  firefox: ['PrintLink', 'body', 'Command1'],
-  webkit: ['PrintLink', 'Command1'],
+  chromium: ['PrintLink', 'CheckLink', 'body', 'Command1'],
+  firefox: ['PrintLink', 'CheckLink', 'body', 'Command1'],
+  webkit: ['PrintLink', 'CheckLink', 'Command1'],
 };
 
 const Sentinel = '(before the key)';

@@ -4,11 +4,14 @@
 // (the bank's seven themes, then the figures' three; an older address has
 // the seven alone), and `&working=1` at the end where the key gives the
 // working, so that every address made before there was working reads as it did.
+// The pupils' page of the same sheets, 答え合わせ, has an address of the
+// same settings under #check, the working aside, and the version a pupil
+// answers, as its mark ends: `&version=B`.
 // The numbers are written as the core read them (full-width digits as ASCII
 // ones), the title as typed, percent-encoded; an address written with
 // full-width digits still reads. The pupils' names are never written here:
 // they stay in the page.
-const Prefix = '#print';
+import { CheckPrefix, SheetPrefix } from '../view-addresses.js';
 
 const decode = (text) => {
   try {
@@ -20,7 +23,8 @@ const decode = (text) => {
 
 // The settings the fragment gives; those it lacks (or garbles) are left out.
 export function readAddress(hash) {
-  const query = hash.startsWith(`${Prefix}?`) ? hash.slice(Prefix.length + 1) : '';
+  const split = hash.indexOf('?');
+  const query = split < 0 ? '' : hash.slice(split + 1);
   const given = {};
   for (const pair of query.split('&')) {
     const split = pair.indexOf('=');
@@ -36,15 +40,23 @@ export function readAddress(hash) {
     else if (key === 'versions') given.versionCount = value;
     else if (key === 'number') given.sheetNumber = value;
     else if (key === 'working' && (value === '1' || value === '0')) given.working = value === '1';
+    else if (key === 'version') given.version = value;
   }
   return given;
 }
 
-export function addressOf({ title, counts, order, versionCount, sheetNumber, working }) {
-  const encode = encodeURIComponent;
-  return (
-    `${Prefix}?title=${encode(title)}&counts=${counts.map(encode).join(',')}` +
-    `&order=${order}&versions=${encode(versionCount)}&number=${encode(sheetNumber)}` +
-    (working ? '&working=1' : '')
-  );
-}
+const encode = encodeURIComponent;
+const numbersQuery = ({ counts, order, versionCount, sheetNumber }) =>
+  `counts=${counts.map(encode).join(',')}&order=${order}&versions=${encode(versionCount)}&number=${encode(sheetNumber)}`;
+
+// A version as its mark ends: "4821-B" gives "B", "4821-27" gives "27".
+export const versionOf = (mark) => mark.slice(mark.lastIndexOf('-') + 1);
+
+export const addressOf = (settings) =>
+  `${SheetPrefix}?title=${encode(settings.title)}&${numbersQuery(settings)}` + (settings.working ? '&working=1' : '');
+
+// The pupils' address of the sheets, and of one version where given (its
+// mark's last part, "B" or "27"). A sheet opened by its code has no title.
+export const checkAddressOf = (settings, version) =>
+  `${CheckPrefix}?${settings.title ? `title=${encode(settings.title)}&` : ''}${numbersQuery(settings)}` +
+  (version ? `&version=${encode(version)}` : '');

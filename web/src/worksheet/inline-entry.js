@@ -3,6 +3,6 @@
 // means to give its core the WebAssembly.
 import { takeWasm } from './inline-core.js';
 import { WorksheetLoaded } from './load-inline.js';
-import * as view from './worksheet-view.js';
+import * as view from './sheet-views.js';
 
 document.dispatchEvent(new CustomEvent(WorksheetLoaded, { detail: { view, takeWasm } }));

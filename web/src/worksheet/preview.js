@@ -1,5 +1,8 @@
 // The printed pages, as the core's worksheet gives them: for each version its
-// heading, the line for the pupil's name where the version has none, and its
+// heading, in the corner of its first page the code that opens the version
+// on a pupil's device for marking (and, where the page is served from a web
+// address, its QR code), the line for the pupil's name where the version
+// has none, and its
 // numbered questions, each with room for the answer and a figure question
 // with its figure beside it, on as many pages as the core pages it into,
 // each page after the first headed as continued; then the key, every
@@ -12,6 +15,7 @@
 // So each kind is built once and cloned, and a page once built is kept: the
 // next drawing that has a page of the same shape in its place (as a new
 // sheet number or title gives every page) only puts the new texts into it.
+import { qrSvg } from '../check/qr-svg.js';
 import { element } from './dom.js';
 
 // What a key page leaves spare under its last version, in CSS pixels (1 mm),
@@ -39,6 +43,14 @@ function models(texts) {
     );
   return {
     page: element('article', { className: 'sheet-page version-page' }, element('h3', { className: 'sheet-heading' })),
+    // The marking page's code, and its QR code where there is one; floated
+    // right of the heading and the name line.
+    corner: element(
+      'div',
+      { className: 'check-corner' },
+      element('p', { className: 'check-code' }, element('span', {}, texts.check.printedCodeLabel), element('span', { className: 'check-code-text' })),
+    ),
+    qr: element('span', { className: 'check-qr', 'aria-hidden': 'true' }),
     // The name line's words, each with the space before it, so that each
     // can be given room to write in.
     nameLine: element(
@@ -103,40 +115,58 @@ function fillList(list, wanted, make, fill) {
   for (let index = 0; index < wanted; index++) fill(list.children[index], index);
 }
 
-// A version page of a shape: which of its questions have a figure, and
-// whether it has the name line.
-const shapeOf = (questions, nameLine) =>
-  `${questions.map((question) => (question.figure ? 'f' : 'q')).join('')}${nameLine ? 'n' : ''}`;
+// A version page of a shape: which of its questions have a figure, whether
+// it has the name line, and whether its corner has the code (c) and the QR code (r).
+const shapeOf = (questions, nameLine, corner) =>
+  `${questions.map((question) => (question.figure ? 'f' : 'q')).join('')}${nameLine ? 'n' : ''}` +
+  `${corner ? 'c' : ''}${corner?.address ? 'r' : ''}`;
 
-function buildVersionPage(model, questions, nameLine) {
+function buildVersionPage(model, questions, nameLine, corner) {
   const page = model.page.cloneNode(true);
+  if (corner) {
+    const holder = model.corner.cloneNode(true);
+    if (corner.address) holder.prepend(model.qr.cloneNode());
+    page.prepend(holder);
+  }
   if (nameLine) page.append(model.nameLine.cloneNode(true));
   const list = model.questions.cloneNode();
   for (const question of questions) list.append((question.figure ? model.figureQuestion : model.question).cloneNode(true));
   page.append(list);
-  return { page, shape: shapeOf(questions, nameLine) };
+  return { page, shape: shapeOf(questions, nameLine, corner) };
 }
 
-// The figures each holder shows, to redraw only those that changed.
-const shownFigures = new WeakMap();
+// The drawing each holder shows (a figure's SVG text, or the address a QR
+// code encodes), to redraw only those that changed.
+const shownDrawings = new WeakMap();
 
-function drawFigure(holder, figure) {
-  holder.innerHTML = figure;
-  shownFigures.set(holder, figure);
+// A drawing: what it shows, and its SVG text, made when it is drawn.
+const figureDrawing = (figure) => ({ shows: figure, svg: () => figure });
+const qrDrawing = (address) => ({ shows: address, svg: () => qrSvg(address) });
+
+function drawInto(holder, drawing) {
+  holder.innerHTML = drawing.svg();
+  shownDrawings.set(holder, drawing.shows);
 }
 
-// Puts the texts into the page, and its figures that changed: at once where
+// Puts the texts into the page, and its drawings that changed: at once where
 // the page is in sight, else into `waiting`.
-function fillVersionPage(page, heading, questions, inSight, waiting) {
-  setText(page.firstChild, heading);
+function fillVersionPage(page, heading, questions, corner, inSight, waiting) {
+  const place = (holder, drawing) => {
+    if (shownDrawings.get(holder) === drawing.shows) return waiting.delete(holder);
+    if (inSight) drawInto(holder, drawing);
+    else waiting.set(holder, drawing);
+  };
+  setText(page.querySelector('.sheet-heading'), heading);
+  if (corner) {
+    setText(page.querySelector('.check-code-text'), corner.code);
+    if (corner.address) place(page.querySelector('.check-qr'), qrDrawing(corner.address));
+  }
   const items = page.lastChild.children;
   questions.forEach((question, index) => {
     const [number, text, holder] = items[index].children;
     setText(number, question.number);
     setText(text, question.question);
-    if (!question.figure || shownFigures.get(holder) === question.figure) return;
-    if (inSight) drawFigure(holder, question.figure);
-    else waiting.set(holder, question.figure);
+    if (question.figure) place(holder, figureDrawing(question.figure));
   });
 }
 
@@ -148,16 +178,16 @@ export function pageDrawer(container, texts) {
   const built = [];
 
   // A new sheet number changes every figure of a class, 1,200 SVG texts to
-  // parse: the figures of the pages in sight are drawn at once, the others as
-  // they come into sight or when the fields have rested (and before
-  // printing), as the key is paged.
-  const waitingFigures = new Map();
+  // parse, and every QR code, 40 to make: the drawings of the pages in sight
+  // are drawn at once, the others as they come into sight or when the fields
+  // have rested (and before printing), as the key is paged.
+  const waitingDrawings = new Map();
   const pagesInSight = new WeakSet();
   function drawWaitingFigures(page) {
-    for (const holder of page.querySelectorAll('.figure')) {
-      if (!waitingFigures.has(holder)) continue;
-      drawFigure(holder, waitingFigures.get(holder));
-      waitingFigures.delete(holder);
+    for (const holder of page.querySelectorAll('.figure, .check-qr')) {
+      if (!waitingDrawings.has(holder)) continue;
+      drawInto(holder, waitingDrawings.get(holder));
+      waitingDrawings.delete(holder);
     }
   }
   const sight = new IntersectionObserver((entries) => {
@@ -170,23 +200,24 @@ export function pageDrawer(container, texts) {
     }
   });
 
-  function versionPages(versions) {
+  function versionPages(versions, corners) {
     const pages = [];
-    for (const version of versions) {
+    versions.forEach((version, at) => {
       version.pageStarts.forEach((first, index) => {
         const questions = version.questions.slice(first, version.pageStarts[index + 1]);
         const nameLine = first === 0 && !version.name;
+        const corner = first === 0 ? corners[at] : undefined;
         const place = pages.length;
-        if (built[place]?.shape !== shapeOf(questions, nameLine)) {
-          built[place] = buildVersionPage(model, questions, nameLine);
+        if (built[place]?.shape !== shapeOf(questions, nameLine, corner)) {
+          built[place] = buildVersionPage(model, questions, nameLine, corner);
           sight.observe(built[place].page);
         }
         const { page } = built[place];
         const heading = first === 0 ? version.heading : version.heading + texts.continuedMark;
-        fillVersionPage(page, heading, questions, pagesInSight.has(page), waitingFigures);
+        fillVersionPage(page, heading, questions, corner, pagesInSight.has(page), waitingDrawings);
         pages.push(page);
       });
-    }
+    });
     return pages;
   }
 
@@ -328,8 +359,8 @@ export function pageDrawer(container, texts) {
   function settle() {
     clearTimeout(settling);
     settling = null;
-    for (const [holder, figure] of waitingFigures) drawFigure(holder, figure);
-    waitingFigures.clear();
+    for (const [holder, drawing] of waitingDrawings) drawInto(holder, drawing);
+    waitingDrawings.clear();
     if (!drawn) return container.removeAttribute('aria-busy');
     const split = splitKey(drawnRows, textsOf(drawn.versions, drawnWorking));
     if (!split) return;
@@ -342,21 +373,23 @@ export function pageDrawer(container, texts) {
     settling = setTimeout(settle, KeySettleDelay);
   }
 
-  function draw(worksheet, withWorking = false) {
+  // `corners` gives each version's code, and the address its QR code
+  // encodes, if any.
+  function draw(worksheet, withWorking = false, corners = []) {
     drawn = worksheet;
     drawnWorking = withWorking;
     // What waited for the last drawing waits again if still wanted.
-    waitingFigures.clear();
+    waitingDrawings.clear();
     if (!worksheet) {
       drawnPages = [];
       container.replaceChildren();
       return settle();
     }
-    drawnPages = versionPages(worksheet.versions);
+    drawnPages = versionPages(worksheet.versions, corners);
     drawnRows = fillKey(worksheet.versions, withWorking);
     const placed = keySplit.filter((first) => first < drawnRows.length);
     show([...drawnPages, ...layKey(drawnRows, placed.length ? placed : [0])]);
-    if (textsOf(worksheet.versions, withWorking) !== keyTexts || waitingFigures.size) settleSoon();
+    if (textsOf(worksheet.versions, withWorking) !== keyTexts || waitingDrawings.size) settleSoon();
   }
   return {
     draw,

@@ -3,9 +3,9 @@
 // copy their questions or answers. Every change of a field asks the core for
 // the worksheet again; while any field breaks a rule there is no worksheet,
 // so nothing prints or copies, and the fields keep what was typed.
-import createWorksheetCore from 'worksheet-core';
+import { sheetCore } from './sheet-core.js';
 import '@generated/drill-gothic-worksheet.css';
-import { addressOf, readAddress } from './address.js';
+import { addressOf, checkAddressOf, readAddress, versionOf } from './address.js';
 import { element } from './dom.js';
 import { pageDrawer } from './preview.js';
 import { buildSettingsForm } from './settings-form.js';
@@ -29,7 +29,7 @@ function drawSheetNumber({ minSheetNumber, maxSheetNumber }) {
 // The worksheet's core makes the sheets; copyPlainText, copyTextAndHtml and
 // beep are the page's clipboard and its answer to a refusal.
 export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep }) {
-  const core = await createWorksheetCore();
+  const core = await sheetCore();
   const texts = core.worksheetTexts();
   const settings = buildSettingsForm(texts);
   const heading = element('h2', { id: 'WorksheetHeading', tabIndex: -1 }, texts.viewHeading);
@@ -37,6 +37,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   const printButton = button('PrintButton', texts.printButton);
   const copyQuestions = button('CopyQuestions', texts.copyQuestionsButton);
   const copyAnswers = button('CopyAnswers', texts.copyAnswersButton);
+  const copyCheckLink = button('CopyCheckLink', texts.check.copyLinkButton);
   const status = element('p', { id: 'SheetStatus', role: 'status' });
   const pages = element('div', { className: 'sheet-pages' });
   const fit = element('div', { className: 'sheet-fit' }, pages);
@@ -54,7 +55,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
         'div',
         { className: 'sheet-controls' },
         settings.root,
-        element('div', { className: 'sheet-actions' }, printButton, copyQuestions, copyAnswers),
+        element('div', { className: 'sheet-actions' }, printButton, copyQuestions, copyAnswers, copyCheckLink),
         status,
       ),
       preview,
@@ -67,14 +68,27 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   let firstProblem = null;
   let opened = false;
 
+  // The pupils' marking page of these sheets is this page's own address
+  // under #check, where the page has one a pupil's device can open.
+  const servedFromWeb = /^https?:$/.test(location.protocol);
+  const pageAddress = () => location.origin + location.pathname;
+
   function update() {
     const typed = settings.read();
     const made = core.makeWorksheet(typed);
     worksheet = made.ok ? made : null;
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
-    drawer.draw(worksheet, typed.working);
+    const read = { ...typed, ...made.read };
+    // Each version's first page carries its code, and from the web its QR code.
+    const corners = worksheet
+      ? core.checkCodes(typed).map((code, at) => ({
+          code,
+          address: servedFromWeb ? pageAddress() + checkAddressOf(read, versionOf(worksheet.versions[at].mark)) : null,
+        }))
+      : [];
+    drawer.draw(worksheet, typed.working, corners);
     noSheet.hidden = Boolean(worksheet);
-    writeAddress(addressOf({ ...typed, ...made.read }));
+    writeAddress(addressOf(read));
   }
 
   // The address follows the settings. WebKit refuses more than 100 changes
@@ -149,6 +163,17 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
       ? [worksheet.answersWithWorkingText, texts.answersWithWorkingCopied]
       : [worksheet.answersText, texts.answersCopied];
     copyPlainText(text).then((result) => copied(result, message));
+  });
+
+  // The link pupils open to mark their own version: no version in it (each
+  // pupil picks theirs), no names. A page opened from a file has no address
+  // another device can open: the codes printed on each version serve instead.
+  copyCheckLink.addEventListener('click', () => {
+    say('');
+    if (!worksheet) return refuse();
+    if (!servedFromWeb) return say(texts.check.linkFromFile);
+    const link = pageAddress() + checkAddressOf({ ...settings.read(), ...worksheet.read });
+    copyPlainText(link).then((result) => copied(result, texts.check.linkCopied));
   });
 
   // The preview shows whole pages across its column's width: the pages keep

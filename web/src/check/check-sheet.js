@@ -1,0 +1,177 @@
+// One version of a worksheet as the pupil answers it: its heading, the
+// pupil's name (which goes only into the copied result), its questions as
+// printed, each with an answer field, and the buttons that mark them all,
+// empty the wrong ones for another try, and copy the result. The core marks
+// each answer and writes the score and the result; the page only shows them.
+// What the pupil typed is only ever shown as text.
+import { element } from '../worksheet/dom.js';
+import { loadAnswers, saveAnswers } from './answers-store.js';
+
+const MarkTexts = (texts) => ({ right: texts.rightMark, wrong: texts.wrongMark, unanswered: texts.unansweredMark });
+
+function workingList(lines) {
+  return element('ul', { className: 'check-working' }, ...lines.map((line) => element('li', {}, line)));
+}
+
+function questionItem(question, index, texts) {
+  const id = `Answer${index + 1}`;
+  const input = element('input', {
+    type: 'text',
+    id,
+    className: 'check-input',
+    inputMode: 'numeric',
+    autocomplete: 'off',
+    autocapitalize: 'off',
+    spellcheck: false,
+    enterKeyHint: 'done',
+  });
+  const label = element('label', { htmlFor: id, className: 'check-answer-label' }, question.number + texts.answerFieldSuffix);
+  const mark = element('span', { className: 'check-mark' });
+  const feedback = element('div', { className: 'check-feedback', hidden: true });
+  const figure = question.figure
+    ? element('div', { className: 'figure', role: 'img', 'aria-label': texts.figurePlace })
+    : null;
+  if (figure) figure.innerHTML = question.figure;
+  const item = element(
+    'li',
+    { className: 'check-question' },
+    element(
+      'p',
+      { className: 'check-question-line' },
+      element('span', { className: 'question-number' }, question.number),
+      element('span', { className: 'question-text' }, question.question),
+    ),
+    ...(figure ? [figure] : []),
+    element('div', { className: 'check-answer' }, label, input, mark),
+    feedback,
+  );
+  return { item, input, mark, feedback };
+}
+
+// Builds the answering of `version` into `holder`; `address` is the
+// version's own, under which its answers are kept.
+export function buildCheckSheet({ holder, version, address, core, texts, copyPlainText, beep }) {
+  const check = texts.check;
+  const markText = MarkTexts(check);
+  const heading = element('h3', { id: 'CheckSheetHeading', className: 'check-sheet-heading' }, version.heading);
+  const nameField = element('input', { type: 'text', id: 'PupilName', autocomplete: 'off', maxLength: texts.limits.maxNameLength });
+  const score = element('p', { id: 'CheckScore', className: 'check-score', tabIndex: -1 });
+  const items = version.questions.map((question, index) => questionItem(question, index, { ...check, figurePlace: texts.figurePlace }));
+  const button = (id, caption) => element('button', { type: 'button', id }, caption);
+  const markButton = button('MarkAnswers', check.markButton);
+  const retryButton = button('RetryWrong', check.retryButton);
+  const copyButton = button('CopyResult', check.copyResultButton);
+  const status = element('p', { id: 'CheckStatus', role: 'status' });
+  holder.replaceChildren(
+    heading,
+    element(
+      'div',
+      { className: 'field check-name' },
+      element('label', { htmlFor: nameField.id }, check.nameLabel),
+      nameField,
+    ),
+    score,
+    element('ol', { className: 'check-questions' }, ...items.map(({ item }) => item)),
+    element('div', { className: 'sheet-actions check-actions' }, markButton, retryButton, copyButton),
+    status,
+  );
+
+  // The marks of the last marking, by question; none before the first.
+  let marks = null;
+  const say = (text) => (status.textContent = text);
+  const keep = () =>
+    saveAnswers(address, { answers: items.map(({ input }) => input.value), name: nameField.value, marked: Boolean(marks) });
+
+  function showFeedback({ feedback }, question, mark, typed) {
+    feedback.replaceChildren();
+    if (mark === 'wrong') {
+      feedback.append(
+        element('p', { className: 'check-typed' }, check.yourAnswerLead, element('span', { className: 'check-typed-text' }, typed)),
+        element('p', { className: 'check-right-answer' }, check.rightAnswerLead, question.answer),
+        element('p', { className: 'check-working-heading' }, check.workingHeading),
+        workingList(question.working),
+      );
+    } else if (mark === 'right') {
+      feedback.append(element('details', {}, element('summary', {}, check.showWorking), workingList(question.working)));
+    }
+    feedback.hidden = mark === 'unanswered';
+  }
+
+  function showMark(at, mark) {
+    const { mark: holder, input } = items[at];
+    holder.textContent = mark ? markText[mark] : '';
+    if (mark) holder.dataset.mark = mark;
+    else delete holder.dataset.mark;
+    input.setAttribute('aria-describedby', holder.id || (holder.id = `Mark${at + 1}`));
+  }
+
+  function markAll() {
+    marks = version.questions.map((question, at) => core.markAnswer(question.answer, items[at].input.value));
+    marks.forEach((mark, at) => {
+      showMark(at, mark);
+      showFeedback(items[at], version.questions[at], mark, items[at].input.value);
+    });
+    const right = marks.filter((mark) => mark === 'right').length;
+    score.textContent = core.scoreText(marks.length, right);
+    retryButton.disabled = false;
+    keep();
+  }
+
+  // Empties the wrong and unanswered fields, their marks and what was shown
+  // under them, for another try; the right ones stay as marked.
+  function retry() {
+    if (!marks) return;
+    let first = null;
+    marks.forEach((mark, at) => {
+      if (mark === 'right') return;
+      items[at].input.value = '';
+      showMark(at, null);
+      items[at].feedback.hidden = true;
+      items[at].feedback.replaceChildren();
+      first ??= items[at].input;
+    });
+    marks = null;
+    score.textContent = '';
+    retryButton.disabled = true;
+    keep();
+    say(check.retryStarted);
+    first?.focus();
+  }
+
+  markButton.addEventListener('click', () => {
+    say('');
+    markAll();
+    score.focus();
+  });
+  retryButton.addEventListener('click', retry);
+  copyButton.addEventListener('click', () => {
+    say('');
+    if (!marks) markAll();
+    const text = core.resultText({
+      heading: version.heading,
+      name: nameField.value.trim(),
+      numbers: version.questions.map((question) => question.number),
+      marks,
+    });
+    copyPlainText(text).then((copied) => {
+      if (copied) return say(check.resultCopied);
+      beep();
+      say(texts.copyRefused);
+    });
+  });
+  holder.addEventListener('input', keep);
+  // Enter in a field marks, as a pupil on a tablet expects of "done".
+  holder.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && event.target.classList?.contains('check-input')) markButton.click();
+  });
+
+  // What this tab kept of the version, marked again if it was.
+  const kept = loadAnswers(address);
+  retryButton.disabled = true;
+  if (kept) {
+    items.forEach(({ input }, at) => (input.value = kept.answers[at] ?? ''));
+    nameField.value = kept.name;
+    if (kept.marked) markAll();
+  }
+  return { focusFirst: () => items[0]?.input.focus() };
+}

@@ -1,0 +1,7 @@
+// The fragments that open the page's views other than the drill: the
+// worksheet, #print, and the pupils' marking page, #check, each alone or
+// with settings after a question mark.
+export const SheetPrefix = '#print';
+export const CheckPrefix = '#check';
+
+export const isAddressOf = (prefix, hash) => hash === prefix || hash.startsWith(`${prefix}?`);
