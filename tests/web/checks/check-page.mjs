@@ -9,13 +9,13 @@
 // server but the page's own files; and on a phone's width it reads and marks
 // without scrolling sideways.
 import { join } from 'node:path';
-import { checkFragment, checkShows, readCheckSheet, typeAnswers } from '../lib/check.mjs';
+import { answerForms, checkFragment, checkShows, readCheckSheet, typeAnswers } from '../lib/check.mjs';
 import { resizeViewport } from '../lib/viewport.mjs';
 import { serve } from '../lib/serve.mjs';
 import { formReady } from '../lib/site.mjs';
 import { reload, sheetCore } from '../lib/worksheet.mjs';
 
-export const Settings = {
+const Settings = {
   title: '小テスト　答え合わせ',
   counts: ['1', '1', '1', '1', '1', '1', '1', '1', '1', '1'],
   order: 'mixed',
@@ -23,37 +23,6 @@ export const Settings = {
   sheetNumber: '4821',
   names: '',
 };
-
-// A polygon's number of sides from its name in kanji numerals, 「十四角形」 14.
-function sidesOf(name) {
-  const digits = { 一: 1, 二: 2, 三: 3, 四: 4, 五: 5, 六: 6, 七: 7, 八: 8, 九: 9 };
-  let sides = 0;
-  let digit = 0;
-  for (const character of name.replace(/^正/, '').replace(/角形$/, '')) {
-    if (character in digits) digit = digits[character];
-    else {
-      sides += (digit || 1) * { 十: 10, 百: 100 }[character];
-      digit = 0;
-    }
-  }
-  return sides + digit;
-}
-
-const fullWidth = (text) => text.replace(/[0-9]/g, (digit) => String.fromCharCode(digit.charCodeAt(0) + 0xfee0));
-
-// The forms a pupil may write an answer in, and a wrong answer of its kind.
-function answerForms(answer) {
-  const degrees = /(\d+)°$/.exec(answer)?.[1];
-  if (degrees) {
-    const forms = [degrees, `${degrees}°`, `${fullWidth(degrees)}度`, ` ${degrees} ° `];
-    if (answer.startsWith('∠x')) forms.push(answer, `x＝${fullWidth(degrees)}`);
-    return { forms, wrong: String(Number(degrees) + 1) };
-  }
-  const sides = sidesOf(answer);
-  const forms = [String(sides), `${sides}角形`, `${fullWidth(String(sides))}角形`, answer.replace(/^正/, '')];
-  if (answer.startsWith('正')) forms.push(answer, `正${sides}角形`);
-  return { forms, wrong: `${sides + 1}角形` };
-}
 
 const Markup = '<img src="x" onerror="window.markupRan = true">';
 

@@ -5,41 +5,13 @@
 // settings; on a 375-pixel phone and at 200 % zoom (a viewport of half the CSS
 // size) above them, and nothing is wider than the screen. The drill's link
 // is inside the screen on each.
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { axeNames, axeViolations } from '../lib/axe.mjs';
 import { serve } from '../lib/serve.mjs';
 import { formReady } from '../lib/site.mjs';
 import { CountIds, fill, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { resizeViewport } from '../lib/viewport.mjs';
-
-const axeSource = await readFile(
-  createRequire(new URL('../package.json', import.meta.url)).resolve('axe-core/axe.min.js'),
-  'utf8',
-);
-
-async function axeViolations(page) {
-  if (!(await page.evaluate(() => typeof axe === 'object'))) await page.evaluate(new Function(axeSource));
-  return page.evaluate(async () =>
-    (await axe.run(document)).violations.map((rule) => {
-      const where = rule.nodes.map((node) => node.target.join(' ')).join(', ');
-      return `${rule.id} (${rule.impact}): ${rule.help} at ${where}`;
-    }),
-  );
-}
-
-// Runs in the page: each control's accessible name, as axe computes it.
-function axeNames(ids) {
-  axe.setup(document);
-  try {
-    return Object.fromEntries(
-      ids.map((id) => [id, axe.commons.text.accessibleTextVirtual(axe.utils.getNodeFromTree(document.getElementById(id)))]),
-    );
-  } finally {
-    axe.teardown();
-  }
-}
 
 function expectedNames(texts) {
   return {
@@ -56,6 +28,7 @@ function expectedNames(texts) {
     PrintButton: texts.printButton,
     CopyQuestions: texts.copyQuestionsButton,
     CopyAnswers: texts.copyAnswersButton,
+    CopyCheckLink: texts.check.copyLinkButton,
     Preview: texts.previewLabel,
   };
 }

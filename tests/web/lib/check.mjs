@@ -58,3 +58,35 @@ export function typeAnswers(answers) {
     input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText' }));
   });
 }
+
+// A polygon's number of sides from its name in kanji numerals, 「十四角形」 14.
+function sidesOf(name) {
+  const digits = { 一: 1, 二: 2, 三: 3, 四: 4, 五: 5, 六: 6, 七: 7, 八: 8, 九: 9 };
+  let sides = 0;
+  let digit = 0;
+  for (const character of name.replace(/^正/, '').replace(/角形$/, '')) {
+    if (character in digits) digit = digits[character];
+    else {
+      sides += (digit || 1) * { 十: 10, 百: 100 }[character];
+      digit = 0;
+    }
+  }
+  return sides + digit;
+}
+
+const fullWidth = (text) => text.replace(/[0-9]/g, (digit) => String.fromCharCode(digit.charCodeAt(0) + 0xfee0));
+
+// The forms a pupil may write an answer in, and a wrong answer of its kind.
+export function answerForms(answer) {
+  const degrees = /(\d+)°$/.exec(answer)?.[1];
+  if (degrees) {
+    const forms = [degrees, `${degrees}°`, `${fullWidth(degrees)}度`, ` ${degrees} ° `];
+    if (answer.startsWith('∠x')) forms.push(answer, `x＝${fullWidth(degrees)}`);
+    return { forms, wrong: String(Number(degrees) + 1) };
+  }
+  const sides = sidesOf(answer);
+  const forms = [String(sides), `${sides}角形`, `${fullWidth(String(sides))}角形`, answer.replace(/^正/, '')];
+  if (answer.startsWith('正')) forms.push(answer, `正${sides}角形`);
+  return { forms, wrong: `${sides + 1}角形` };
+}
+
