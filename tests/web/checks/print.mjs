@@ -8,7 +8,10 @@
 // vectors with its labels; then the key on pages of its own,
 // each headed by 「解答」, each version's numbers followed by their answers;
 // as many pages as the preview shows; nothing of the view's controls; every
-// font embedded. With the working asked for, each answer's working is
+// font embedded. Each version's first page carries, in its corner, the code
+// that opens it on the pupils' marking page, and, printed from the site, its
+// QR code, drawn as vectors, which decodes to the version's address on the
+// pupils' page; that address opens the questions printed. With the working asked for, each answer's working is
 // printed on its answer's page, and a version the key breaks is headed
 // again as continued. The expected sheets are the core's own, made under Node.js
 // from the same settings. The pages are rendered to PNG beside
@@ -17,7 +20,9 @@
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
+import { checkFragment, checkShows, readCheckSheet } from '../lib/check.mjs';
 import { readPdf, renderPages } from '../lib/pdf.mjs';
+import { readQrCode } from '../lib/qr.mjs';
 import { sheetCore } from '../lib/worksheet.mjs';
 
 const A4 = { width: 595.28, height: 841.89 };
@@ -111,19 +116,85 @@ const fragment = ({ title, counts, order, number, versions, working }) =>
   `#print?title=${encodeURIComponent(title)}&counts=${counts.join(',')}&order=${order}` +
   `&versions=${versions}&number=${number}${working ? '&working=1' : ''}`;
 
-// The core's own worksheet for the settings, as the page asks for it.
-async function coreWorksheet({ title, counts, order, number, versions, working = false }, names) {
+// The settings as the core's makeWorksheet takes them.
+const coreSettings = ({ title, counts, order, number, versions }, names) => ({
+  title,
+  counts: counts.map(String),
+  order,
+  sheetNumber: String(number),
+  versionCount: String(versions),
+  names,
+});
+
+// The core's own worksheet for the settings, as the page asks for it, and
+// each version's code.
+async function coreWorksheet(settings, names) {
   const core = await sheetCore();
-  const sheets = core.makeWorksheet({
-    title,
-    counts: counts.map(String),
-    order,
-    sheetNumber: String(number),
-    versionCount: String(versions),
-    names,
-  });
+  const sheets = core.makeWorksheet(coreSettings(settings, names));
   if (!sheets.ok) throw new Error(`the core refuses the check's settings: ${JSON.stringify(sheets.problems)}`);
-  return { texts: core.worksheetTexts(), versions: sheets.versions, working };
+  return {
+    texts: core.worksheetTexts(),
+    versions: sheets.versions,
+    codes: core.checkCodes(coreSettings(settings, names)),
+    working: settings.working ?? false,
+  };
+}
+
+// Where a version's QR code stands on its first page: in the top right
+// corner of the printed area (A4, margins of 15 and 18 mm), with room around.
+const QrCorner = { left: 130, top: 5, width: 80, height: 55 };
+
+// Each version's first page: its code printed; from the site its QR code,
+// which gives the version's address on the pupils' page (read back for every
+// version of a sheet of a dozen, and for the first, a middle and the last of
+// a class of 40, each read taking a moment). The addresses of the first and
+// last versions are opened there, to show the questions printed.
+async function checkCorners(ctx, page, path, pdf, expected, sheet, url) {
+  const { assert, note } = ctx;
+  const { texts, versions, codes } = expected;
+  const fromSite = sheet.deliverable === 'site';
+  // The page writes every theme's count, an address of the bank's seven alone too.
+  const counts = Array.from({ length: 10 }, (_, theme) => String(sheet.settings.counts[theme] ?? 0));
+  const settings = { ...coreSettings(sheet.settings, ''), counts };
+  let first = 0;
+  const decoded = versions.map((version, at) => {
+    const text = squeeze(pdf.pages[first].text);
+    assert.ok(text.includes(squeeze(texts.check.printedCodeLabel)) && text.includes(codes[at]), `${version.mark}: its code ${codes[at]} is printed`);
+    const page = first + 1;
+    first += version.pageStarts.length;
+    if (versions.length > 12 && ![0, 19, versions.length - 1].includes(at)) return null;
+    const qr = readQrCode(path, page, QrCorner);
+    const address = url + checkFragment(settings, version.mark.slice(version.mark.lastIndexOf('-') + 1));
+    if (!fromSite) return assert.equal(qr, null, `${version.mark}: a page opened from a file prints no QR code`);
+    assert.equal(qr, address, `${version.mark}: its QR code gives its address on the pupils' page`);
+    return qr;
+  });
+  if (!fromSite) return;
+  const read = decoded.filter(Boolean).length;
+  for (const at of [0, versions.length - 1]) {
+    await page.goto(decoded[at]);
+    await checkShows(page, 'sheet');
+    const shown = await page.evaluate(readCheckSheet);
+    assert.equal(shown.heading, versions[at].heading, `the QR code of ${versions[at].mark} opens it`);
+    assert.deepEqual(
+      shown.questions.map(({ number, question }) => number + question),
+      versions[at].questions.map(({ number, question }) => number + question),
+      `the QR code of ${versions[at].mark} opens the questions printed`,
+    );
+  }
+  // The code as printed on the last version opens it on the pupils' page.
+  const printed = /[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{2}/.exec(
+    pdf.pages[first - versions.at(-1).pageStarts.length].text,
+  )?.[0];
+  await page.goto(`${url}#check`);
+  await checkShows(page, 'code');
+  await page.evaluate((code) => {
+    document.getElementById('CheckCode').value = code;
+    document.getElementById('CheckCode').form.requestSubmit();
+  }, printed);
+  await checkShows(page, 'sheet');
+  assert.equal((await page.evaluate(readCheckSheet)).heading, versions.at(-1).mark, `the code printed, ${printed}, opens its version`);
+  note(`${sheet.label}: ${versions.length} codes printed; ${read} QR codes read back, each the address of its version`);
 }
 
 // A figure's labels, in the order its SVG writes them.
@@ -218,7 +289,9 @@ function checkPages(ctx, pdf, expected, label) {
     const pages = pdf.pages.slice(next, next + pageCount).map((page) => page.text);
     const who = `${label}: version ${version.mark}${version.name ? ` (${version.name})` : ''}`;
     assert.equal(pages.length, pageCount, `${who}: the PDF ends before its ${pageCount} pages`);
-    assert.ok(squeeze(pages[0]).startsWith(squeeze(version.heading)), `${who}: its first page is headed\n${pages[0]}`);
+    // The code in the first page's corner may stand a little above the heading.
+    const body = squeeze(pages[0]).replace(squeeze(texts.check.printedCodeLabel), '').replace(expected.codes[versions.indexOf(version)], '');
+    assert.ok(body.startsWith(squeeze(version.heading)), `${who}: its first page is headed\n${pages[0]}`);
     pages.slice(1).forEach((text, index) =>
       assert.ok(
         squeeze(text).startsWith(squeeze(version.heading + texts.continuedMark)),
@@ -320,6 +393,7 @@ export default async function (ctx) {
         previewPages,
         `${sheet.label}: the printer uses the ${previewPages} pages the preview shows`,
       );
+      await checkCorners(ctx, page, path, pdf, expected, sheet, urls[sheet.deliverable]);
     }
   } finally {
     await server.close();
