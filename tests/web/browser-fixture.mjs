@@ -12,12 +12,12 @@ import { existsSync, mkdirSync, openSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { alive, readRunBrowser, writeRunBrowser } from './lib/run-browser.mjs';
+import { pollFor } from './lib/wait.mjs';
 
 const Engines = ['chromium', 'firefox'];
 const StartTimeout = 120000;
 
 const self = fileURLToPath(import.meta.url);
-const sleep = (ms) => new Promise((wake) => setTimeout(wake, ms));
 const profileOf = (file) => file.replace(/\.json$/, '-profile');
 const logOf = (file) => file.replace(/\.json$/, '.log');
 
@@ -41,12 +41,7 @@ function killGroup(pid, signal) {
   }
 }
 
-async function ended(pid, ms) {
-  for (const deadline = Date.now() + ms; Date.now() < deadline; await sleep(100)) {
-    if (!alive(pid)) return true;
-  }
-  return !alive(pid);
-}
+const ended = (pid, ms) => pollFor(ms / 1000, () => !alive(pid));
 
 async function keep(engine, file, watched) {
   // Loaded here only: stopping needs neither, and loading them takes a while.
@@ -180,13 +175,13 @@ async function start(engine, file) {
   }
   let exit = null;
   keeper.once('exit', (code, signal) => (exit = signal ?? code));
-  for (const deadline = Date.now() + StartTimeout + 10000; Date.now() < deadline; await sleep(100)) {
-    const state = readRunBrowser(file);
-    if (state.endpoint) {
-      console.log(`${engine} started for the run: pid ${state.browserPid}, ${state.endpoint}`);
-      return;
-    }
-    if (exit !== null) break;
+  const state = await pollFor((StartTimeout + 10000) / 1000, () => {
+    const now = readRunBrowser(file);
+    return (now.endpoint || exit !== null) && now;
+  });
+  if (state?.endpoint) {
+    console.log(`${engine} started for the run: pid ${state.browserPid}, ${state.endpoint}`);
+    return;
   }
   await abandon();
   throw new Error(`${engine} did not start (keeper: ${exit ?? 'timed out'}); its log:\n${readFileSync(log, 'utf8')}`);

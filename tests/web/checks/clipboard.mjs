@@ -8,6 +8,7 @@ import { ModeEntries } from '../lib/modes.mjs';
 import { shown } from '../lib/shown.mjs';
 import { openSite } from '../lib/site.mjs';
 import { offer, paste, pasteAfterAWhile, pasteWhen, RichFormat, targets } from '../lib/xclip.mjs';
+import { pollFor } from '../lib/wait.mjs';
 
 const TextTargets = ['UTF8_STRING', 'STRING', 'TEXT', 'text/plain', 'text/plain;charset=utf-8'];
 
@@ -24,14 +25,10 @@ export default async function clipboard(ctx) {
 
     // The empty box, before any draw.
     await page.click('#Command3');
-    const left = await (async () => {
-      for (const deadline = Date.now() + 5000; Date.now() < deadline; ) {
-        const offered = await targets();
-        if (!offered.includes('text/html')) return offered;
-        await new Promise((wake) => setTimeout(wake, 100));
-      }
-      return targets();
-    })();
+    const left = (await pollFor(5, async () => {
+      const offered = await targets();
+      return !offered.includes('text/html') && offered;
+    })) || (await targets());
     assert.deepEqual(left.filter((target) => RichFormat.test(target)), [], "the other program's HTML is gone");
     const textTargets = left.filter((target) => TextTargets.includes(target));
     if (EmptyCopy[engine] === 'empty text') {

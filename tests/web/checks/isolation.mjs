@@ -8,6 +8,7 @@ import { join, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../lib/serve.mjs';
 import { formReady } from '../lib/site.mjs';
+import { pollFor } from '../lib/wait.mjs';
 
 // Every path the site can be asked for: its files, and its folders for their index.html.
 async function sitePaths(dir) {
@@ -81,13 +82,8 @@ function tryForbidden(foreignScript) {
   );
 }
 
-async function logged(page, text) {
-  for (const deadline = Date.now() + 5000; Date.now() < deadline; ) {
-    if ((await page.consoleErrors()).some((line) => line.includes(text))) return true;
-    await new Promise((wake) => setTimeout(wake, 100));
-  }
-  return false;
-}
+const logged = (page, text) =>
+  pollFor(5, async () => (await page.consoleErrors()).some((line) => line.includes(text)));
 
 async function enforcesPolicy(page, url, { assert, consoleWatched }, where) {
   const probeDir = await mkdtemp(join(tmpdir(), 'csp-probe-'));

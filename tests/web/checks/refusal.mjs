@@ -15,6 +15,7 @@ import { openSite } from '../lib/site.mjs';
 import { serve } from '../lib/serve.mjs';
 import { offer, pasteAfterAWhile, pasteWhen } from '../lib/xclip.mjs';
 import { giveClipboardBack, refuseClipboard } from '../lib/clipboard-refusal.mjs';
+import { pollFor, sleep } from '../lib/wait.mjs';
 
 const OtherText = "another program's text";
 
@@ -107,12 +108,11 @@ async function refusedToAFrame(ctx) {
     };
     // The frame's page answers once its module has run: pose until it has.
     const question = () => document.getElementById('frame').contentDocument.getElementById('Label1').textContent;
-    let before = '';
-    for (const deadline = Date.now() + 10000; !before && Date.now() < deadline; ) {
+    const before = await pollFor(10, async () => {
       await clickInFrame('Command2');
-      await new Promise((wake) => setTimeout(wake, 300));
-      before = await page.evaluate(question);
-    }
+      await sleep(300);
+      return page.evaluate(question);
+    }, 0);
     assert.ok(before, 'the framed page poses a question');
     const [shownBefore] = await page.evaluate(inFrame);
     await clickInFrame('Command3');

@@ -9,6 +9,7 @@
 // digits still opens its sheet.
 import { openSite } from '../lib/site.mjs';
 import { CountIds, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
+import { pollFor } from '../lib/wait.mjs';
 
 // Records, in the page, every print and every attempt to write the clipboard.
 function recordOutputs() {
@@ -145,11 +146,7 @@ export default async function input(ctx) {
   // page change its address 100 times in up to 30 s, which this check's
   // typing goes over: the page writes it again once allowed.)
   let hash;
-  for (const deadline = Date.now() + 40_000; Date.now() < deadline; ) {
-    hash = await page.evaluate(() => location.hash);
-    if (hash.includes('&versions=1&')) break;
-    await new Promise((wake) => setTimeout(wake, 500));
-  }
+  await pollFor(40, async () => (hash = await page.evaluate(() => location.hash)).includes('&versions=1&'), 500);
   const written = new URLSearchParams(hash.slice('#print?'.length));
   assert.equal(written.get('counts'), '1,1,3,1,1,1,1,1,1,1', 'the address holds the counts in ASCII digits');
   assert.equal(written.get('versions'), '1', 'and the version count');

@@ -2,7 +2,8 @@
 // the link and Enter opens the view with the focus on its heading; Tab then
 // goes through every field in reading order, typing sets them, an arrow key
 // picks the order, Enter and Space press the buttons (a new sheet number,
-// print, both copies, which reach the clipboard) and Space ticks the
+// print, both copies, which reach the clipboard; the pupils' link comes
+// after them) and Space ticks the
 // working, which the answers' copy then holds; the preview can take the
 // focus to scroll; and the link back, by Enter, returns to the drill with the
 // focus on the link that left it.
@@ -84,6 +85,7 @@ export default async function keyboard(ctx) {
   assert.equal(await page.evaluate(beeps), 0, 'no copy by key beeped');
   note(`Enter drew sheet number ${number}; Space ticked the working and printed; Enter and Space copied questions and answers with it`);
 
+  await tab('CopyCheckLink');
   await tab('Preview', 'the preview, to scroll it');
   // Past the page's last control the focus may visit the browser's own
   // toolbar before it comes round to the page again.

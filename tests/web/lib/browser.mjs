@@ -2,6 +2,7 @@
 // whatever protocol is underneath, so a check is written once. Input goes
 // through each driver's own input actions, as a user's clicks and keys would.
 import { openPuppeteerPage } from './puppeteer-page.mjs';
+import { pollFor } from './wait.mjs';
 import { openWebKitPage } from './webkit-page.mjs';
 
 export const ENGINES = ['chromium', 'firefox', 'webkit'];
@@ -48,27 +49,21 @@ export async function openBrowser(
     ...(driven.cdp && { cdp: (method, params) => driven.cdp(method, params) }),
 
     async waitFor(fn, ...args) {
-      const deadline = Date.now() + WaitTimeout;
-      for (;;) {
-        // A page between two documents (a navigation, a reload) cannot answer
-        // yet: asked again, it will. An error still there at the end is told.
-        let value;
-        let failure;
-        try {
-          value = await driven.evaluate(fn, ...args);
-        } catch (error) {
-          failure = error;
-        }
-        if (value) return value;
-        if (Date.now() > deadline) {
-          // The page's own errors are most often why it never got there.
-          const errors = await driven.consoleErrors().catch(() => []);
-          const seen = errors.length ? `; the page's console errors:\n${errors.join('\n')}` : '';
-          const last = failure ? `; the last attempt failed: ${failure.message}` : '';
-          throw new Error(`timed out after ${WaitTimeout} ms waiting for ${fn}${last}${seen}`);
-        }
-        await new Promise((wake) => setTimeout(wake, 100));
-      }
+      // A page between two documents (a navigation, a reload) cannot answer
+      // yet: asked again, it will. An error still there at the end is told.
+      let failure;
+      const value = await pollFor(WaitTimeout / 1000, () =>
+        driven.evaluate(fn, ...args).then(
+          (answer) => ((failure = undefined), answer),
+          (error) => ((failure = error), undefined),
+        ),
+      );
+      if (value) return value;
+      // The page's own errors are most often why it never got there.
+      const errors = await driven.consoleErrors().catch(() => []);
+      const seen = errors.length ? `; the page's console errors:\n${errors.join('\n')}` : '';
+      const last = failure ? `; the last attempt failed: ${failure.message}` : '';
+      throw new Error(`timed out after ${WaitTimeout / 1000} s waiting for ${fn}${last}${seen}`);
     },
 
     // A pointer click at the element's centre, scrolled into view first. The
@@ -132,12 +127,13 @@ async function aimAt(wanted, attempt) {
 
 // Where the attempt's click landed, once it has: null while nothing has in a
 // while. A page gone (the click led to another document) counts as reached.
-async function clickLanded(driven, attempt) {
-  for (const deadline = Date.now() + 2000; ; ) {
-    const where = await driven
-      .evaluate((wanted) => (window.clickLanded?.attempt === wanted ? window.clickLanded.where : 'reached'), attempt)
-      .catch(() => 'reached');
-    if (where !== null || Date.now() > deadline) return where;
-    await new Promise((wake) => setTimeout(wake, 50));
-  }
+function clickLanded(driven, attempt) {
+  return pollFor(
+    2,
+    () =>
+      driven
+        .evaluate((wanted) => (window.clickLanded?.attempt === wanted ? window.clickLanded.where : 'reached'), attempt)
+        .catch(() => 'reached'),
+    50,
+  );
 }

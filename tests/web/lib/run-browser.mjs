@@ -3,6 +3,7 @@
 // whose path each check gets in DRILL_WEB_BROWSER; the check opens its pages
 // in fresh contexts of it. The file says too when the browser has ended.
 import { readFileSync, renameSync, writeFileSync } from 'node:fs';
+import { waitUntil } from './wait.mjs';
 
 export function readRunBrowser(file) {
   let text;
@@ -48,12 +49,10 @@ export function whyGone(file) {
 export async function restartRunBrowser(file) {
   const before = readRunBrowser(file);
   process.kill(before.keeperPid, 'SIGUSR1');
-  for (const deadline = Date.now() + 180000; Date.now() < deadline; ) {
-    await new Promise((wake) => setTimeout(wake, 200));
+  return waitUntil(`the run's ${before.engine} to restart`, 180, () => {
     const now = readRunBrowser(file);
     if (now.ended) throw new Error(`the run's ${now.engine} ended: ${now.ended}`);
-    if (now.restarts > before.restarts) return now;
     if (!alive(now.keeperPid)) throw new Error(`the keeper of the run's ${now.engine} is gone`);
-  }
-  throw new Error(`the run's ${before.engine} did not restart within 3 minutes`);
+    return now.restarts > before.restarts && now;
+  }, 200);
 }

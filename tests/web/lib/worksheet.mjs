@@ -2,6 +2,7 @@
 // as typing does, reading its preview back, and the drill core itself, loaded
 // here in Node.js, to say what the page must show and copy.
 import { pathToFileURL } from 'node:url';
+import { waitUntil } from './wait.mjs';
 
 let core;
 
@@ -36,12 +37,9 @@ export async function reload(page) {
     window.beforeReload = true;
     setTimeout(() => location.reload());
   });
-  for (const deadline = Date.now() + 10000; ; ) {
-    const reloaded = await page.evaluate(() => !window.beforeReload && document.readyState === 'complete').catch(() => false);
-    if (reloaded) return;
-    if (Date.now() > deadline) throw new Error('the page did not reload within 10 s');
-    await new Promise((wake) => setTimeout(wake, 100));
-  }
+  await waitUntil('the page to reload', 10, () =>
+    page.evaluate(() => !window.beforeReload && document.readyState === 'complete').catch(() => false),
+  );
 }
 
 // The settings' count field ids, in the order the core's settings list them:

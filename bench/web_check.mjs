@@ -1,0 +1,150 @@
+// The pupils' marking page, 答え合わせ, in headless Chromium on the built
+// site, for a class of 40 with 40 questions a version:
+// - marking: from the click on 「答え合わせ」 to the marks, the answers and the
+//   working painted, for a version of 40 questions in words and one of 28 in
+//   words and 12 figures, half the answers right, the rest wrong or empty;
+// - opening: the time from navigation until the page is ready to answer
+//   (questions and fonts in, fields there), against the worksheet view
+//   opened from the same sheet's address until its preview is drawn.
+//   node bench/web_check.mjs WEB_BUILD_DIR [REPEATS]
+import { resolve } from 'node:path';
+import { serve } from '../tests/web/lib/serve.mjs';
+import { launchChromium } from './web_chromium.mjs';
+
+const Compositions = [
+  { name: '40 questions in words', counts: [6, 6, 6, 5, 6, 6, 5, 0, 0, 0] },
+  { name: '28 questions in words and 12 figures', counts: [4, 4, 4, 4, 4, 4, 4, 4, 4, 4] },
+];
+const Versions = 40;
+
+const [buildDir, repeatsArgument = '21'] = process.argv.slice(2);
+if (!buildDir) throw new Error('usage: node bench/web_check.mjs WEB_BUILD_DIR [REPEATS]');
+const repeats = Number(repeatsArgument);
+if (!Number.isInteger(repeats) || repeats < 1) throw new Error(`not a number of repeats: ${repeatsArgument}`);
+
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const ms = (value) => `${value.toFixed(2)} ms`;
+const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+
+const query = (counts) => `counts=${counts.join(',')}&order=mixed&versions=${Versions}&number=4821`;
+
+// Runs in the page: types the answers, half of them the key's (read from
+// what the page shows under a wrong one once marked: here the run's first
+// marking gives them), then times a click on 「答え合わせ」 until painted, in
+// ms, marking the trace at its start and end.
+function markOnce(label, answers) {
+  const inputs = [...document.querySelectorAll('#CheckSheet .check-input')];
+  inputs.forEach((input, at) => (input.value = answers[at] ?? ''));
+  const afterPaint = () =>
+    new Promise((done) =>
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => done(performance.now());
+        channel.port2.postMessage(null);
+      }),
+    );
+  performance.mark(`${label}/start`);
+  const start = performance.now();
+  document.getElementById('MarkAnswers').click();
+  const marked = performance.now() - start;
+  return afterPaint().then((end) => {
+    performance.mark(`${label}/painted`);
+    return { marked, painted: end - start };
+  });
+}
+
+// Runs in the page: the ms from navigation until `ready` holds, looked at every frame.
+function readyAt(what) {
+  const ready = {
+    check: () =>
+      document.querySelectorAll('#CheckSheet .check-input').length > 0 &&
+      !document.getElementById('CheckSheet').hidden &&
+      document.fonts.status === 'loaded',
+    worksheet: () =>
+      document.querySelectorAll('#Preview .key-version').length > 0 &&
+      !document.querySelector('#Preview [aria-busy]') &&
+      document.fonts.status === 'loaded',
+  }[what];
+  return new Promise((done) => {
+    const look = () => (ready() ? done(performance.now()) : requestAnimationFrame(look));
+    look();
+  });
+}
+
+function cpuBetween(events, from, to) {
+  const mark = (name) => {
+    const found = events.find((event) => event.name === name);
+    if (!found) throw new Error(`the trace holds no mark ${name}`);
+    return found;
+  };
+  return (mark(to).tts - mark(from).tts) / 1000;
+}
+
+async function markingCost(browser, url, counts) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(`${url}#check?${query(counts)}&version=B`);
+  await page.waitForFunction(() => document.querySelectorAll('#CheckSheet .check-input').length > 0, { timeout: 10_000 });
+  await page.evaluate(() => document.fonts.ready.then(() => true));
+  // The key's answers, as the page shows them under each wrong one.
+  await page.evaluate(markOnce, 'warm-up', ['1']);
+  const key = await page.evaluate(() =>
+    [...document.querySelectorAll('#CheckSheet .check-question')].map(
+      (item) => item.querySelector('.check-right-answer')?.textContent.replace(/^[^：]*：/, '') ?? '',
+    ),
+  );
+  // Half right, a quarter wrong, a quarter empty, changing from run to run.
+  const answers = (run) => key.map((answer, at) => ((at + run) % 4 < 2 ? answer : (at + run) % 4 === 2 ? '9999' : ''));
+  const samples = [];
+  await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
+  for (let run = -1; run < repeats; run++) {
+    const label = `mark-${run + 1}`;
+    const times = await page.evaluate(markOnce, label, answers(run + 1));
+    if (run >= 0) samples.push({ label, ...times });
+  }
+  const { traceEvents } = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
+  for (const sample of samples) sample.cpu = cpuBetween(traceEvents, `${sample.label}/start`, `${sample.label}/painted`);
+  await page.close();
+  return { questions: key.length, samples };
+}
+
+// Each page opened afresh, alternately, in a context of its own, so neither
+// finds the other's compiled code in memory.
+async function openingCost(browser, url, counts) {
+  const times = { check: [], worksheet: [] };
+  for (let run = -1; run < repeats; run++) {
+    for (const what of ['worksheet', 'check']) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 1280, height: 900 });
+      const fragment = what === 'check' ? `#check?${query(counts)}&version=B` : `#print?title=&${query(counts)}`;
+      await page.goto(url + fragment, { waitUntil: 'domcontentloaded' });
+      const ready = await page.evaluate(readyAt, what);
+      if (run >= 0) times[what].push(ready);
+      await context.close();
+    }
+  }
+  return times;
+}
+
+const server = await serve(resolve(buildDir, 'site'));
+const browser = await launchChromium();
+try {
+  console.log(`Headless ${await browser.version()}, the site, viewport 1280 × 900; ${repeats} runs of each after a warm-up.`);
+  for (const { name, counts } of Compositions) {
+    const { questions, samples } = await markingCost(browser, server.url, counts);
+    console.log(`\n## Marking a version of ${name} (${questions} questions), from the click to painted`);
+    console.log(`wall: marked ${spread(samples.map((s) => s.marked))}, painted ${spread(samples.map((s) => s.painted))}`);
+    console.log(`main thread's CPU until painted: ${spread(samples.map((s) => s.cpu))}`);
+  }
+  const { counts } = Compositions[1];
+  const opening = await openingCost(browser, server.url, counts);
+  const [check, worksheet] = [median(opening.check), median(opening.worksheet)];
+  console.log(`\n## Opening from its address, ${Versions} versions of ${Compositions[1].name}, until ready`);
+  console.log(`the pupils' page (version B): ${spread(opening.check)}`);
+  console.log(`the worksheet view:           ${spread(opening.worksheet)}`);
+  console.log(`ratio of the medians: ${(check / worksheet).toFixed(2)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}
