@@ -1,7 +1,8 @@
 // The pupils' marking page, 答え合わせ, in headless Chromium on the built
 // site, for a class of 40 with 40 questions a version:
 // - marking: from the click on 「答え合わせ」 to the marks, the answers and the
-//   working painted, for a version of 40 questions in words and one of 28 in
+//   working painted (the click at a frame's start, as input comes, so that
+//   the time is the page's work and not a wait for the next frame), for a version of 40 questions in words and one of 28 in
 //   words and 12 figures, half the answers right, the rest wrong or empty;
 // - opening: the time from navigation until the page is ready to answer
 //   (questions and fonts in, fields there), against the worksheet view
@@ -28,29 +29,26 @@ const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–
 
 const query = (counts) => `counts=${counts.join(',')}&order=mixed&versions=${Versions}&number=4821`;
 
-// Runs in the page: types the answers, half of them the key's (read from
-// what the page shows under a wrong one once marked: here the run's first
-// marking gives them), then times a click on 「答え合わせ」 until painted, in
-// ms, marking the trace at its start and end.
+// Runs in the page: types the answers, then clicks 「答え合わせ」 at the start
+// of a frame, as an input event comes, and times until that frame is
+// painted (a task after its rendering), in ms, marking the trace at both ends.
 function markOnce(label, answers) {
   const inputs = [...document.querySelectorAll('#CheckSheet .check-input')];
   inputs.forEach((input, at) => (input.value = answers[at] ?? ''));
-  const afterPaint = () =>
-    new Promise((done) =>
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => done(performance.now());
-        channel.port2.postMessage(null);
-      }),
-    );
-  performance.mark(`${label}/start`);
-  const start = performance.now();
-  document.getElementById('MarkAnswers').click();
-  const marked = performance.now() - start;
-  return afterPaint().then((end) => {
-    performance.mark(`${label}/painted`);
-    return { marked, painted: end - start };
-  });
+  return new Promise((done) =>
+    requestAnimationFrame(() => {
+      performance.mark(`${label}/start`);
+      const start = performance.now();
+      document.getElementById('MarkAnswers').click();
+      const marked = performance.now() - start;
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        performance.mark(`${label}/painted`);
+        done({ marked, painted: performance.now() - start });
+      };
+      channel.port2.postMessage(null);
+    }),
+  );
 }
 
 // Runs in the page: the ms from navigation until `ready` holds, looked at every frame.
