@@ -11,6 +11,7 @@
 import { resolve } from 'node:path';
 import { serve } from '../tests/web/lib/serve.mjs';
 import { launchChromium } from './web_chromium.mjs';
+import { benchArguments, cpuBetween, median, spread } from './web_measures.mjs';
 
 const Compositions = [
   { name: '40 questions in words', counts: [6, 6, 6, 5, 6, 6, 5, 0, 0, 0] },
@@ -18,14 +19,7 @@ const Compositions = [
 ];
 const Versions = 40;
 
-const [buildDir, repeatsArgument = '21'] = process.argv.slice(2);
-if (!buildDir) throw new Error('usage: node bench/web_check.mjs WEB_BUILD_DIR [REPEATS]');
-const repeats = Number(repeatsArgument);
-if (!Number.isInteger(repeats) || repeats < 1) throw new Error(`not a number of repeats: ${repeatsArgument}`);
-
-const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
-const ms = (value) => `${value.toFixed(2)} ms`;
-const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+const { buildDir, repeats } = benchArguments('web_check.mjs');
 
 const query = (counts) => `counts=${counts.join(',')}&order=mixed&versions=${Versions}&number=4821`;
 
@@ -67,15 +61,6 @@ function readyAt(what) {
     const look = () => (ready() ? done(performance.now()) : requestAnimationFrame(look));
     look();
   });
-}
-
-function cpuBetween(events, from, to) {
-  const mark = (name) => {
-    const found = events.find((event) => event.name === name);
-    if (!found) throw new Error(`the trace holds no mark ${name}`);
-    return found;
-  };
-  return (mark(to).tts - mark(from).tts) / 1000;
 }
 
 async function markingCost(browser, url, counts) {

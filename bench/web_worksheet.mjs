@@ -8,6 +8,7 @@ import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../tests/web/lib/serve.mjs';
 import { launchChromium } from './web_chromium.mjs';
+import { benchArguments, cpuBetween, median, ms, spread } from './web_measures.mjs';
 
 const Compositions = [
   { name: 'questions in words', counts: [6, 6, 6, 5, 6, 6, 5, 0, 0, 0] },
@@ -17,14 +18,7 @@ const Versions = 40;
 const Batches = 5;
 const BatchMs = 500;
 
-const [buildDir, repeatsArgument = '21'] = process.argv.slice(2);
-if (!buildDir) throw new Error('usage: node bench/web_worksheet.mjs WEB_BUILD_DIR [REPEATS]');
-const repeats = Number(repeatsArgument);
-if (!Number.isInteger(repeats) || repeats < 1) throw new Error(`not a number of repeats: ${repeatsArgument}`);
-
-const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
-const ms = (value) => `${value.toFixed(2)} ms`;
-const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+const { buildDir, repeats } = benchArguments('web_worksheet.mjs');
 
 // Milliseconds per call, wall and CPU (the process's), median of the batches
 // after a warm-up of one batch's length.
@@ -114,18 +108,6 @@ function changeField(label, id, value, versions, number) {
     };
     requestAnimationFrame(poll);
   });
-}
-
-// The renderer's main thread's CPU time between marks, in ms, from the trace:
-// unlike the wall time it does not count the waits for a busy machine's other
-// processes, nor the wait for the next frame.
-function cpuBetween(events, from, to) {
-  const mark = (name) => {
-    const found = events.find((event) => event.name === name);
-    if (!found) throw new Error(`the trace holds no mark ${name}`);
-    return found;
-  };
-  return (mark(to).tts - mark(from).tts) / 1000;
 }
 
 const settle = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
