@@ -1,6 +1,6 @@
 // The pupils' marking page, 答え合わせ, in headless Chromium on the built
 // site, for a class of 40 with 40 questions a version:
-// - marking: from the click on 「答え合わせ」 to the marks, the answers and the
+// - marking: a fresh page's first marking, from the click on 「答え合わせ」 to the marks, the answers and the
 //   working painted (the click at a frame's start, as input comes, so that
 //   the time is the page's work and not a wait for the next frame), for a version of 40 questions in words and one of 28 in
 //   words and 12 figures, half the answers right, the rest wrong or empty;
@@ -23,7 +23,7 @@ const { buildDir, repeats } = benchArguments('web_check.mjs');
 
 const query = (counts) => `counts=${counts.join(',')}&order=mixed&versions=${Versions}&number=4821`;
 
-// Runs in the page: types the answers, then clicks 「答え合わせ」 at the start
+// Runs in the page: types the answers (the empty ones left empty), then clicks 「答え合わせ」 at the start
 // of a frame, as an input event comes, and times until that frame is
 // painted (a task after its rendering), in ms, marking the trace at both ends.
 function markOnce(label, answers) {
@@ -63,31 +63,45 @@ function readyAt(what) {
   });
 }
 
-async function markingCost(browser, url, counts) {
-  const page = await browser.newPage();
+// A fresh page of the version, in a context of its own (so that nothing is
+// kept from an earlier run), ready to answer.
+async function freshPage(browser, url, counts) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(`${url}#check?${query(counts)}&version=B`);
   await page.waitForFunction(() => document.querySelectorAll('#CheckSheet .check-input').length > 0, { timeout: 10_000 });
   await page.evaluate(() => document.fonts.ready.then(() => true));
+  return { page, close: () => context.close() };
+}
+
+// Each run marks a fresh page, as a pupil marks the version the first time,
+// and then again, as after another try.
+async function markingCost(browser, url, counts) {
   // The key's answers, as the page shows them under each wrong one.
-  await page.evaluate(markOnce, 'warm-up', ['1']);
-  const key = await page.evaluate(() =>
+  const first = await freshPage(browser, url, counts);
+  await first.page.evaluate(markOnce, 'key', []);
+  const key = await first.page.evaluate(() =>
     [...document.querySelectorAll('#CheckSheet .check-question')].map(
       (item) => item.querySelector('.check-right-answer')?.textContent.replace(/^[^：]*：/, '') ?? '',
     ),
   );
+  await first.close();
   // Half right, a quarter wrong, a quarter empty, changing from run to run.
   const answers = (run) => key.map((answer, at) => ((at + run) % 4 < 2 ? answer : (at + run) % 4 === 2 ? '9999' : ''));
-  const samples = [];
-  await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
+  const samples = { first: [], again: [] };
   for (let run = -1; run < repeats; run++) {
-    const label = `mark-${run + 1}`;
-    const times = await page.evaluate(markOnce, label, answers(run + 1));
-    if (run >= 0) samples.push({ label, ...times });
+    const { page, close } = await freshPage(browser, url, counts);
+    await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
+    const first = await page.evaluate(markOnce, 'first', answers(run + 1));
+    const again = await page.evaluate(markOnce, 'again', answers(run + 2));
+    const { traceEvents } = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
+    if (run >= 0) {
+      samples.first.push({ ...first, cpu: cpuBetween(traceEvents, 'first/start', 'first/painted') });
+      samples.again.push({ ...again, cpu: cpuBetween(traceEvents, 'again/start', 'again/painted') });
+    }
+    await close();
   }
-  const { traceEvents } = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
-  for (const sample of samples) sample.cpu = cpuBetween(traceEvents, `${sample.label}/start`, `${sample.label}/painted`);
-  await page.close();
   return { questions: key.length, samples };
 }
 
@@ -117,8 +131,10 @@ try {
   for (const { name, counts } of Compositions) {
     const { questions, samples } = await markingCost(browser, server.url, counts);
     console.log(`\n## Marking a version of ${name} (${questions} questions), from the click to painted`);
-    console.log(`wall: marked ${spread(samples.map((s) => s.marked))}, painted ${spread(samples.map((s) => s.painted))}`);
-    console.log(`main thread's CPU until painted: ${spread(samples.map((s) => s.cpu))}`);
+    for (const [when, taken] of Object.entries(samples)) {
+      console.log(`${when}: wall: marked ${spread(taken.map((s) => s.marked))}, painted ${spread(taken.map((s) => s.painted))}`);
+      console.log(`${when}: main thread's CPU until painted: ${spread(taken.map((s) => s.cpu))}`);
+    }
   }
   const { counts } = Compositions[1];
   const opening = await openingCost(browser, server.url, counts);

@@ -31,7 +31,7 @@ export function readCheckSheet() {
     score: document.getElementById('CheckScore').textContent,
     questions: [...sheet.querySelectorAll('.check-question')].map((item) => {
       const input = item.querySelector('input');
-      const feedback = item.querySelector('.check-feedback');
+      const shown = item.querySelector('.check-feedback > :not([hidden])');
       return {
         number: item.querySelector('.question-number').textContent,
         question: item.querySelector('.question-text').textContent,
@@ -39,11 +39,11 @@ export function readCheckSheet() {
         label: document.querySelector(`label[for="${input.id}"]`)?.textContent,
         value: input.value,
         mark: item.querySelector('.check-mark').textContent,
-        feedback: feedback.hidden ? null : feedback.innerText,
-        typedShown: feedback.querySelector('.check-typed-text')?.textContent ?? null,
-        rightAnswer: feedback.querySelector('.check-right-answer')?.textContent ?? null,
-        working: [...feedback.querySelectorAll('.check-working li')].map((line) => line.textContent),
-        elementsInFeedback: [...feedback.querySelectorAll('*')].map((element) => element.localName),
+        feedback: shown?.textContent ?? null,
+        typedShown: shown?.querySelector('.check-typed-text')?.textContent ?? null,
+        rightAnswer: shown?.querySelector('.check-right-answer')?.textContent ?? null,
+        working: [...(shown?.querySelectorAll('.check-working li') ?? [])].map((line) => line.textContent),
+        elementsInFeedback: [...item.querySelectorAll('.check-feedback *')].map((element) => element.localName),
       };
     }),
   };

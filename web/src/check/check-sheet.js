@@ -7,6 +7,9 @@
 import { element } from '../worksheet/dom.js';
 import { loadAnswers, saveAnswers } from './answers-store.js';
 
+// Calls `then` in a task after the next frame is painted.
+const afterPaint = (then) => requestAnimationFrame(() => setTimeout(then));
+
 const MarkTexts = (texts) => ({ right: texts.rightMark, wrong: texts.wrongMark, unanswered: texts.unansweredMark });
 
 function workingList(lines) {
@@ -27,7 +30,25 @@ function questionItem(question, index, texts) {
   });
   const label = element('label', { htmlFor: id, className: 'check-answer-label' }, question.number + texts.answerFieldSuffix);
   const mark = element('span', { className: 'check-mark' });
-  const feedback = element('div', { className: 'check-feedback', hidden: true });
+  // Under a wrong answer what was typed, the right answer and its working;
+  // under a right one its working, folded. Built with the question, shown
+  // when marked, so that marking 40 answers builds nothing.
+  const typed = element('span', { className: 'check-typed-text' });
+  const wrong = element(
+    'div',
+    { className: 'check-wrong', hidden: true },
+    element('p', { className: 'check-typed' }, texts.yourAnswerLead, typed),
+    element('p', { className: 'check-right-answer' }, texts.rightAnswerLead, question.answer),
+    element('p', { className: 'check-working-heading' }, texts.workingHeading),
+    workingList(question.working),
+  );
+  const right = element(
+    'details',
+    { className: 'check-right', hidden: true },
+    element('summary', {}, texts.showWorking),
+    workingList(question.working),
+  );
+  const feedback = element('div', { className: 'check-feedback' }, wrong, right);
   const figure = question.figure
     ? element('div', { className: 'figure', role: 'img', 'aria-label': texts.figurePlace })
     : null;
@@ -45,7 +66,7 @@ function questionItem(question, index, texts) {
     element('div', { className: 'check-answer' }, label, input, mark),
     feedback,
   );
-  return { item, input, mark, feedback };
+  return { item, input, mark, typed, wrong, right };
 }
 
 // Builds the answering of `version` into `holder`; `address` is the
@@ -82,19 +103,11 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
   const keep = () =>
     saveAnswers(address, { answers: items.map(({ input }) => input.value), name: nameField.value, marked: Boolean(marks) });
 
-  function showFeedback({ feedback }, question, mark, typed) {
-    feedback.replaceChildren();
-    if (mark === 'wrong') {
-      feedback.append(
-        element('p', { className: 'check-typed' }, check.yourAnswerLead, element('span', { className: 'check-typed-text' }, typed)),
-        element('p', { className: 'check-right-answer' }, check.rightAnswerLead, question.answer),
-        element('p', { className: 'check-working-heading' }, check.workingHeading),
-        workingList(question.working),
-      );
-    } else if (mark === 'right') {
-      feedback.append(element('details', {}, element('summary', {}, check.showWorking), workingList(question.working)));
-    }
-    feedback.hidden = mark === 'unanswered';
+  // What shows under a question marked so (nothing for null, not marked).
+  function showFeedback(item, mark) {
+    item.typed.textContent = mark === 'wrong' ? item.input.value : '';
+    item.wrong.hidden = mark !== 'wrong';
+    item.right.hidden = mark !== 'right';
   }
 
   function showMark(at, mark) {
@@ -109,12 +122,13 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
     marks = version.questions.map((question, at) => core.markAnswer(question.answer, items[at].input.value));
     marks.forEach((mark, at) => {
       showMark(at, mark);
-      showFeedback(items[at], version.questions[at], mark, items[at].input.value);
+      showFeedback(items[at], mark);
     });
     const right = marks.filter((mark) => mark === 'right').length;
     score.textContent = core.scoreText(marks.length, right);
     retryButton.disabled = false;
-    keep();
+    // Kept once the marks are on the screen.
+    afterPaint(keep);
   }
 
   // Empties the wrong and unanswered fields, their marks and what was shown
@@ -126,8 +140,7 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
       if (mark === 'right') return;
       items[at].input.value = '';
       showMark(at, null);
-      items[at].feedback.hidden = true;
-      items[at].feedback.replaceChildren();
+      showFeedback(items[at], null);
       first ??= items[at].input;
     });
     marks = null;
@@ -141,7 +154,8 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
   markButton.addEventListener('click', () => {
     say('');
     markAll();
-    score.focus();
+    // The focus goes to the score, read out first, once the marks are painted.
+    afterPaint(() => score.focus());
   });
   retryButton.addEventListener('click', retry);
   copyButton.addEventListener('click', () => {
@@ -164,6 +178,10 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
   holder.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && event.target.classList?.contains('check-input')) markButton.click();
   });
+
+  // The marker's code, compiled as it is first called, is called once for
+  // each kind of answer now, while the pupil reads, not at the first marking.
+  for (const { answer } of version.questions) core.markAnswer(answer, answer);
 
   // What this tab kept of the version, marked again if it was.
   const kept = loadAnswers(address);
