@@ -31,7 +31,7 @@ export function readCheckSheet() {
     score: document.getElementById('CheckScore').textContent,
     questions: [...sheet.querySelectorAll('.check-question')].map((item) => {
       const input = item.querySelector('input');
-      const shown = item.querySelector('.check-feedback > :not([hidden])');
+      const shown = item.querySelector('.check-feedback > .shown');
       return {
         number: item.querySelector('.question-number').textContent,
         question: item.querySelector('.question-text').textContent,

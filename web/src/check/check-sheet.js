@@ -31,12 +31,13 @@ function questionItem(question, index, texts) {
   const label = element('label', { htmlFor: id, className: 'check-answer-label' }, question.number + texts.answerFieldSuffix);
   const mark = element('span', { className: 'check-mark' });
   // Under a wrong answer what was typed, the right answer and its working;
-  // under a right one its working, folded. Built with the question, shown
-  // when marked, so that marking 40 answers builds nothing.
+  // under a right one its working, folded. Built and laid out with the
+  // question and shown when marked, so that marking 40 answers builds and
+  // shapes no text.
   const typed = element('span', { className: 'check-typed-text' });
   const wrong = element(
     'div',
-    { className: 'check-wrong', hidden: true },
+    { className: 'check-wrong' },
     element('p', { className: 'check-typed' }, texts.yourAnswerLead, typed),
     element('p', { className: 'check-right-answer' }, texts.rightAnswerLead, question.answer),
     element('p', { className: 'check-working-heading' }, texts.workingHeading),
@@ -44,7 +45,7 @@ function questionItem(question, index, texts) {
   );
   const right = element(
     'details',
-    { className: 'check-right', hidden: true },
+    { className: 'check-right' },
     element('summary', {}, texts.showWorking),
     workingList(question.working),
   );
@@ -106,8 +107,8 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
   // What shows under a question marked so (nothing for null, not marked).
   function showFeedback(item, mark) {
     item.typed.textContent = mark === 'wrong' ? item.input.value : '';
-    item.wrong.hidden = mark !== 'wrong';
-    item.right.hidden = mark !== 'right';
+    item.wrong.classList.toggle('shown', mark === 'wrong');
+    item.right.classList.toggle('shown', mark === 'right');
   }
 
   function showMark(at, mark) {
