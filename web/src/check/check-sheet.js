@@ -29,7 +29,9 @@ function questionItem(question, index, texts) {
     enterKeyHint: 'done',
   });
   const label = element('label', { htmlFor: id, className: 'check-answer-label' }, question.number + texts.answerFieldSuffix);
-  const mark = element('span', { className: 'check-mark' });
+  // The mark, 「○」, 「×」 or 「未回答」, is heard with its field.
+  const mark = element('span', { id: `Mark${index + 1}`, className: 'check-mark' });
+  input.setAttribute('aria-describedby', mark.id);
   // Under a wrong answer what was typed, the right answer and its working;
   // under a right one its working, folded. Built and laid out with the
   // question and shown when marked, so that marking 40 answers builds and
@@ -112,11 +114,10 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
   }
 
   function showMark(at, mark) {
-    const { mark: holder, input } = items[at];
+    const { mark: holder } = items[at];
     holder.textContent = mark ? markText[mark] : '';
     if (mark) holder.dataset.mark = mark;
     else delete holder.dataset.mark;
-    input.setAttribute('aria-describedby', holder.id || (holder.id = `Mark${at + 1}`));
   }
 
   function markAll() {
