@@ -2,7 +2,8 @@
 // the drill's link 「答え合わせ」 opens the page asking for the code printed
 // on a sheet, in a field named 「答え合わせコード」; a code mistyped by one
 // character is refused, saying so; the code typed as a pupil types it opens
-// its version, headed by its mark alone (the code holds no title). An
+// its version, headed by its mark alone (the code holds no title), in the
+// site and in the single file opened from the disk. An
 // address without a version asks for it in the field 「版」, with the
 // letters there are. Answered with Tab and typing alone and marked with
 // Enter, 「結果をコピー」 puts the heading, the pupil's name, the score and
@@ -85,12 +86,22 @@ export default async function checkCode(ctx) {
       'its address is the version’s, title aside',
     );
 
+    // The single file, opened from the disk, takes the code too.
+    await page.goto(`${pathToFileURL(ctx.singleFile).href}#check`);
+    await formReady(page);
+    await checkShows(page, 'code');
+    await typeInto(page, assert, 'CheckCode', codes[0]);
+    await page.press('Enter');
+    await checkShows(page, 'sheet');
+    assert.equal((await page.evaluate(readCheckSheet)).heading, made.versions[0].mark, 'the single file opens a version by its code');
+
     // An address without the version asks for it, naming those there are.
     await page.goto(server.url + checkFragment(Settings));
     await formReady(page);
     await checkShows(page, 'version');
     const hint = await page.evaluate(() => document.getElementById('CheckVersionHint').textContent);
     assert.ok(hint.includes(`${check.versionChoicesLead}A、B、C`), `the versions there are: ${hint}`);
+    assert.deepEqual(await axeViolations(page), [], 'asking for the version: axe finds no violation');
     assert.deepEqual(await page.evaluate(axeNames, ['CheckVersion']), { CheckVersion: check.versionLabel }, 'the version field’s name');
     await typeInto(page, assert, 'CheckVersion', 'D');
     await page.press('Enter');
