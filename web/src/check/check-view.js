@@ -70,15 +70,14 @@ export async function createCheckView({ copyPlainText, beep }) {
     sheet,
   );
   document.body.append(root);
+  const themes = texts.themeNames.length + texts.figureThemeNames.length;
 
   // The sheets last made, by the settings that made them.
   let made = { key: null, worksheet: null, settings: null };
   function makeSheets(given) {
-    const themes = texts.themeNames.length + texts.figureThemeNames.length;
     const settings = {
       title: given.title ?? '',
-      // An address made before there were figures gives the seven counts alone.
-      counts: Array.from({ length: themes }, (_, theme) => given.counts?.[theme] ?? '0'),
+      counts: given.counts ?? [],
       order: given.order ?? 'theme',
       versionCount: given.versionCount ?? '',
       sheetNumber: given.sheetNumber ?? '',
@@ -132,7 +131,7 @@ export async function createCheckView({ copyPlainText, beep }) {
   });
   version.form.addEventListener('submit', (event) => {
     event.preventDefault();
-    const { worksheet, settings } = makeSheets(readAddress(location.hash));
+    const { worksheet, settings } = makeSheets(readAddress(location.hash, themes));
     const wanted = typedVersion(version.input.value);
     if (!worksheet?.versions.some(({ mark }) => versionOf(mark) === wanted)) return version.refuse(check.versionRefused);
     location.hash = checkAddressOf(settings, wanted);
@@ -140,7 +139,7 @@ export async function createCheckView({ copyPlainText, beep }) {
 
   function show(hash) {
     if (hash === CheckPrefix) return askCode();
-    const given = readAddress(hash);
+    const given = readAddress(hash, themes);
     const { worksheet, settings } = makeSheets(given);
     if (!worksheet) return askCode(check.noSheet);
     if (given.version === undefined) return askVersion(worksheet);

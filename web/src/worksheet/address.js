@@ -22,7 +22,9 @@ const decode = (text) => {
 };
 
 // The settings the fragment gives; those it lacks (or garbles) are left out.
-export function readAddress(hash) {
+// Its counts come one for each of the `themes`: an address made before there
+// were figures gives the bank's seven alone, and asks for no figures.
+export function readAddress(hash, themes) {
   const split = hash.indexOf('?');
   const query = split < 0 ? '' : hash.slice(split + 1);
   const given = {};
@@ -35,7 +37,7 @@ export function readAddress(hash) {
     if (key === 'title') given.title = value;
     else if (key === 'counts') {
       const counts = raw.split(',').map(decode);
-      if (!counts.includes(undefined)) given.counts = counts;
+      if (!counts.includes(undefined)) given.counts = Array.from({ length: themes }, (_, theme) => counts[theme] ?? '0');
     } else if (key === 'order' && (value === 'theme' || value === 'mixed')) given.order = value;
     else if (key === 'versions') given.versionCount = value;
     else if (key === 'number') given.sheetNumber = value;

@@ -213,12 +213,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
             working: false,
           };
       opened = true;
-      const given = readAddress(hash);
-      // An address made before there were figures gives the seven counts alone: it asks for none.
-      if (given.counts) {
-        const themes = texts.themeNames.length + texts.figureThemeNames.length;
-        given.counts = Array.from({ length: themes }, (_, theme) => given.counts[theme] ?? DefaultFigures);
-      }
+      const given = readAddress(hash, texts.themeNames.length + texts.figureThemeNames.length);
       settings.write({ ...current, ...given });
       update();
     },
