@@ -14,8 +14,9 @@
 // pupils' page; that address opens the questions printed. With the working asked for, each answer's working is
 // printed on its answer's page, and a version the key breaks is headed
 // again as continued. The expected sheets are the core's own, made under Node.js
-// from the same settings. The pages are rendered to PNG beside
-// the check's other artifacts, to be looked at. WebKit prints only if its
+// from the same settings. Each PDF is kept beside the check's other
+// artifacts, and its first version's pages, its key's first and its last
+// rendered to PNG to be looked at (every page where the check fails). WebKit prints only if its
 // driver has WebDriver's Print Page.
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -195,6 +196,16 @@ async function checkCorners(ctx, page, path, pdf, expected, sheet, url) {
   await checkShows(page, 'sheet');
   assert.equal((await page.evaluate(readCheckSheet)).heading, versions.at(-1).mark, `the code printed, ${printed}, opens its version`);
   note(`${sheet.label}: ${versions.length} codes printed; ${read} QR codes read back, each the address of its version`);
+}
+
+// The pages rendered to look at when a sheet passes (the PDF beside them holds
+// them all; every page is rendered when it fails): the first version's, the
+// key's first and the last.
+function pagesToLookAt({ versions }, pdf) {
+  const pageCounts = versions.map((version) => version.pageStarts.length);
+  const firstVersion = Array.from({ length: pageCounts[0] }, (_, index) => index + 1);
+  const keyFirst = pageCounts.reduce((sum, count) => sum + count, 0) + 1;
+  return [...firstVersion, keyFirst, pdf.pages.length];
 }
 
 // A figure's labels, in the order its SVG writes them.
@@ -385,15 +396,20 @@ export default async function (ctx) {
         }
         throw error;
       }
-      renderPages(path, path.replace(/\.pdf$/, ''));
       const pdf = readPdf(path);
-      checkPages(ctx, pdf, expected, `${sheet.label} (${sheet.deliverable})`);
-      ctx.assert.equal(
-        pdf.pages.length,
-        previewPages,
-        `${sheet.label}: the printer uses the ${previewPages} pages the preview shows`,
-      );
-      await checkCorners(ctx, page, path, pdf, expected, sheet, urls[sheet.deliverable]);
+      let passed = false;
+      try {
+        checkPages(ctx, pdf, expected, `${sheet.label} (${sheet.deliverable})`);
+        ctx.assert.equal(
+          pdf.pages.length,
+          previewPages,
+          `${sheet.label}: the printer uses the ${previewPages} pages the preview shows`,
+        );
+        await checkCorners(ctx, page, path, pdf, expected, sheet, urls[sheet.deliverable]);
+        passed = true;
+      } finally {
+        renderPages(path, path.replace(/\.pdf$/, ''), { pages: passed ? pagesToLookAt(expected, pdf) : null });
+      }
     }
   } finally {
     await server.close();

@@ -49,8 +49,15 @@ export function readPdf(path) {
   return { pages: sizes.map((size, index) => ({ ...size, text: texts[index] })), fonts: fonts(path), images: images(path) };
 }
 
-// Renders every page to prefix-N.png at the resolution given, for a person to
-// look at; returns nothing, the files are beside prefix.
-export function renderPages(path, prefix, dpi = 60) {
-  run('pdftoppm', ['-r', String(dpi), '-png', path, prefix]);
+// Renders pages to prefix-N.png at the resolution given, for a person to
+// look at: the pages numbered (from 1), or every page; returns nothing, the
+// files are beside prefix.
+export function renderPages(path, prefix, { pages = null, dpi = 60 } = {}) {
+  if (!pages) {
+    run('pdftoppm', ['-r', String(dpi), '-png', path, prefix]);
+    return;
+  }
+  for (const page of new Set(pages)) {
+    run('pdftoppm', ['-r', String(dpi), '-png', '-f', String(page), '-l', String(page), path, prefix]);
+  }
 }
