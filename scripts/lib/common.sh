@@ -69,6 +69,30 @@ drill_run_exit_commands() {
     done
 }
 
+# A script's steps, each headed by its name and closed by how long it took:
+# drill_step NAME before each, drill_step_done after the last.
+drill_step() {
+    drill_step_done
+    DRILL_STEP_NAME=$1 DRILL_STEP_STARTED=$SECONDS
+    echo "== $1"
+}
+drill_step_done() {
+    [ -z "${DRILL_STEP_NAME:-}" ] || echo "== $DRILL_STEP_NAME took $((SECONDS - DRILL_STEP_STARTED)) s"
+    DRILL_STEP_NAME=
+}
+
+# Stops the background process PID started by this shell in a session of its
+# own (setsid), every process of its group with it, and waits for it, unless
+# it has already ended and been waited for. The group has 30 s to run its
+# cleanups on SIGTERM before it is killed.
+drill_stop_session() {
+    jobs -p | grep -qx "$1" || return 0
+    kill -TERM -- "-$1" 2>/dev/null
+    drill_wait_until 30 "process group $1 to end on SIGTERM" drill_has_ended "$1" 2>/dev/null ||
+        kill -KILL -- "-$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
 # Stops the background process PID started by this shell and waits for it,
 # unless it has already ended and been waited for: its number may since
 # belong to another process. What ignores SIGTERM for 5 s is killed.
