@@ -1,8 +1,9 @@
 # The browser edition's page, which the Linux install carries for its
 # worksheet maker. The page is the core compiled by emscripten and laid out
 # by the npm tooling, a build of its own with another compiler, so this build
-# builds it as a nested build of the same sources (in web-page/), asked again
-# at every build, where it does nothing unless a source changed. Where the
+# builds it as a nested build of the same sources (in web-page/), or in a
+# browser-edition build handed in (DRILL_PAGE_FROM), asked again at every
+# build, where it does nothing unless a source changed. Where the
 # tools are missing (or DRILL_WORKSHEET_PAGE is OFF) the install leaves out
 # the page, its launcher and the worksheet's desktop entry, and configuring
 # says so.
@@ -33,14 +34,32 @@ if(NOT page_tools_found)
 endif()
 message(STATUS "The worksheet's page is built in ${CMAKE_BINARY_DIR}/web-page and installed with the program")
 
+# Debian's emscripten runs its JavaScript tools with the modules of Debian's
+# Node.js packages.
+set(with_node_modules ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# A run that builds the browser edition anyway (scripts/test) hands its build
+# in, and the page is brought up to date there rather than built twice.
+set(DRILL_PAGE_FROM "" CACHE PATH
+    "A configured build of the browser edition (preset web) to take the page from, instead of building it here")
+if(DRILL_PAGE_FROM)
+    if(NOT EXISTS ${DRILL_PAGE_FROM}/CMakeCache.txt)
+        message(FATAL_ERROR "DRILL_PAGE_FROM (${DRILL_PAGE_FROM}) is not a configured build: configure it with the web preset first")
+    endif()
+    message(STATUS "The worksheet's page is taken from ${DRILL_PAGE_FROM} and installed with the program")
+    set(DRILL_PAGE_BUILD ${DRILL_PAGE_FROM})
+    add_custom_target(drill_worksheet_page ALL
+        COMMAND ${with_node_modules} ${CMAKE_COMMAND} --build ${DRILL_PAGE_BUILD} --target drill_page
+        BYPRODUCTS ${DRILL_PAGE_BUILD}/polygon-angle-drill.html ${DRILL_PAGE_BUILD}/web/generated/NotoSansCJK-OFL.txt
+        USES_TERMINAL)
+    return()
+endif()
+
 # emcc is a link into emscripten's own folder, which holds its toolchain file.
 file(REAL_PATH ${DRILL_EMCC} emcc_real)
 cmake_path(GET emcc_real PARENT_PATH emscripten_root)
 include(ExternalProject)
 set(DRILL_PAGE_BUILD ${CMAKE_BINARY_DIR}/web-page)
-# Debian's emscripten runs its JavaScript tools with the modules of Debian's
-# Node.js packages.
-set(with_node_modules ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 ExternalProject_Add(drill_worksheet_page
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${DRILL_PAGE_BUILD}
