@@ -68,10 +68,13 @@ export async function openBrowser(
 
     // A pointer click at the element's centre, scrolled into view first. The
     // page notes where the click lands. One the browser never delivered
-    // (WebKit's driver, under load, once let one go), or one that landed on an
+    // (WebKit's driver, under load, once let one go), one that landed on an
     // element around the wanted one, which takes no action (Chromium, under
-    // load, once), is aimed and sent again; a click that lands on another
-    // element is an error, told with where it went.
+    // load, once), or one that landed elsewhere because the page moved under
+    // the pointer between the aim and the click (WebKit, under load, once,
+    // scrolling after a reload) is aimed and sent again; a click that lands
+    // on another element while the wanted one stayed where it was aimed at is
+    // an error, told with where it went.
     async click(selector) {
       for (let attempt = 1; ; ++attempt) {
         const centre = await driven.evaluate(aimAt, selector, attempt);
@@ -79,8 +82,14 @@ export async function openBrowser(
         await driven.clickAt(...centre);
         const landed = await clickLanded(driven, attempt);
         if (landed === 'reached') return;
-        if (landed?.elsewhere) throw new Error(`the click on ${selector} landed on ${landed.elsewhere}`);
-        const missed = landed === null ? 'was not delivered' : `landed on ${landed.around}, around it`;
+        const moved = landed?.elsewhere && (await driven.evaluate(movedSinceAim, selector));
+        if (landed?.elsewhere && !moved) throw new Error(`the click on ${selector} landed on ${landed.elsewhere}`);
+        const missed =
+          landed === null
+            ? 'was not delivered'
+            : moved
+              ? `landed on ${landed.elsewhere}, the page having moved under it`
+              : `landed on ${landed.around}, around it`;
         if (attempt === ClickAttempts) throw new Error(`the click on ${selector} ${missed}, ${attempt} times`);
         console.warn(`${engine}: the click on ${selector} ${missed}; sent again`);
       }
@@ -109,7 +118,7 @@ async function aimAt(wanted, attempt) {
     point = [rect.left + rect.width / 2, rect.top + rect.height / 2];
     if (element.contains(document.elementFromPoint(...point)) || performance.now() > deadline) break;
   }
-  window.clickLanded = { attempt, where: null };
+  window.clickLanded = { attempt, where: null, aimedAt: element.getBoundingClientRect().toJSON() };
   const describe = (target) => target.id ? `#${target.id}` : `<${target.localName}> "${target.textContent.trim().slice(0, 40)}"`;
   addEventListener(
     'click',
@@ -123,6 +132,14 @@ async function aimAt(wanted, attempt) {
     { capture: true, once: true },
   );
   return point;
+}
+
+// Runs in the page: whether the element stands elsewhere in the viewport
+// than where the last click was aimed at it.
+function movedSinceAim(wanted) {
+  const now = document.querySelector(wanted)?.getBoundingClientRect();
+  const then = window.clickLanded?.aimedAt;
+  return !now || !then || Math.abs(now.left - then.left) > 1 || Math.abs(now.top - then.top) > 1;
 }
 
 // Where the attempt's click landed, once it has: null while nothing has in a
