@@ -32,7 +32,6 @@ if(NOT page_tools_found)
     message(FATAL_ERROR "DRILL_WORKSHEET_PAGE is ON but emscripten, Node.js or npm is missing: "
                         "install them, or configure with -DDRILL_WORKSHEET_PAGE=OFF")
 endif()
-message(STATUS "The worksheet's page is built in ${CMAKE_BINARY_DIR}/web-page and installed with the program")
 
 # Debian's emscripten runs its JavaScript tools with the modules of Debian's
 # Node.js packages.
@@ -58,6 +57,7 @@ endif()
 # emcc is a link into emscripten's own folder, which holds its toolchain file.
 file(REAL_PATH ${DRILL_EMCC} emcc_real)
 cmake_path(GET emcc_real PARENT_PATH emscripten_root)
+message(STATUS "The worksheet's page is built in ${CMAKE_BINARY_DIR}/web-page and installed with the program")
 include(ExternalProject)
 set(DRILL_PAGE_BUILD ${CMAKE_BINARY_DIR}/web-page)
 ExternalProject_Add(drill_worksheet_page
