@@ -1,7 +1,7 @@
 // The program's entry: creates the window and runs the event loop.
 #include "Form1.h"
-#include "RandomSource.h"
 #include "SystemClipboard.h"
+#include "drill/RandomSource.h"
 
 #include <QApplication>
 

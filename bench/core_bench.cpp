@@ -1,10 +1,10 @@
 // The cost of one drill operation, as the window pays it on a click; of the
 // largest worksheet of figures, as the page pays it on a keystroke; and of
 // the working a large sheet's answers carry.
-#include "AngleFigure.h"
-#include "DrillMaker.h"
-#include "Working.h"
-#include "Worksheet.h"
+#include "drill/DrillMaker.h"
+#include "figures/AngleFigure.h"
+#include "working/Working.h"
+#include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "ClipboardWriter.h"
 #include "Fonts.h"
-#include "FormTexts.h"
+#include "drill/FormTexts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -100,8 +100,7 @@ void Form1::BuildControls()
     auto *Command2 = MakeButton(this, "Command2", FromCore(drill::form::PoseCaption), {220, 124, 117, 25});
     MakeLabel(this, "Label5", FromCore(drill::form::Step3), {220, 151, 117, 15}, Yellow);
     auto *Command3 = MakeButton(this, "Command3", FromCore(drill::form::CopyCaption), {220, 167, 117, 25});
-    MakeLabel(this, "Label6", FromCore(drill::form::Step4), {220, 193, 117, 25},
-              Yellow);
+    MakeLabel(this, "Label6", FromCore(drill::form::Step4), {220, 193, 117, 25}, Yellow);
     MakePicture(this, "Image1", QStringLiteral(":/images/credits.gif"), {64, 220},
                 FromCore(drill::form::CreditName));
 

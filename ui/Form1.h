@@ -3,7 +3,7 @@
 // its controls, which are the only holders of those texts.
 #pragma once
 
-#include "DrillMaker.h"
+#include "drill/DrillMaker.h"
 
 #include <QWidget>
 

@@ -5,9 +5,9 @@
 // Plain exported functions and a few lines of JavaScript, rather than a
 // binding library: its runtime and type registration cost the page more at
 // start than the whole drill does.
-#include "DrillMaker.h"
-#include "FormTexts.h"
-#include "RandomSource.h"
+#include "drill/DrillMaker.h"
+#include "drill/FormTexts.h"
+#include "drill/RandomSource.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>

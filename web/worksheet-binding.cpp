@@ -14,15 +14,15 @@
 // parsing: a class's figures are megabytes. The texts for the word
 // processor are made only when asked for: a sheet's questionsText,
 // answersText and questionsHtml make them from its settings again.
-#include "CheckCode.h"
-#include "CheckResult.h"
-#include "CheckTexts.h"
-#include "DrillMaker.h"
 #include "JsonText.h"
-#include "Marking.h"
-#include "QuestionsHtml.h"
-#include "Worksheet.h"
-#include "WorksheetTexts.h"
+#include "codes/CheckCode.h"
+#include "drill/DrillMaker.h"
+#include "marking/CheckTexts.h"
+#include "marking/Marking.h"
+#include "results/CheckResult.h"
+#include "worksheet/QuestionsHtml.h"
+#include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetTexts.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>

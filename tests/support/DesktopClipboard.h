@@ -80,8 +80,8 @@ inline QStringList Formats()
 // stays behind to serve it until someone else takes the clipboard.
 inline void Offer(const QString &target, const QByteArray &content)
 {
-    Run({QStringLiteral("xclip"), QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-         QStringLiteral("-t"), target},
+    Run({QStringLiteral("xclip"), QStringLiteral("-i"), QStringLiteral("-selection"),
+         QStringLiteral("clipboard"), QStringLiteral("-t"), target},
         content);
 }
 

@@ -1,7 +1,7 @@
 // The question bank filled once, for the tests that make worksheets from it.
 #pragma once
 
-#include "QuestionBank.h"
+#include "bank/QuestionBank.h"
 
 inline const drill::QuestionBank &FilledBank()
 {

@@ -2,9 +2,9 @@
 // which theme a bank entry belongs to.
 #pragma once
 
-#include "DrillMaker.h"
 #include "FilledBank.h"
-#include "Worksheet.h"
+#include "drill/DrillMaker.h"
+#include "worksheet/Worksheet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // asked of it, and one that is the program's generator on a fixed seed.
 #pragma once
 
-#include "RandomSource.h"
+#include "drill/RandomSource.h"
 
 #include <cstdint>
 

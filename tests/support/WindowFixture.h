@@ -2,9 +2,9 @@
 // random source the test sets so a click draws a chosen entry.
 #pragma once
 
-#include "DrillMaker.h"
 #include "Form1.h"
 #include "ScriptedRandom.h"
+#include "drill/DrillMaker.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -89,7 +89,8 @@ private slots:
         fixture->Click("Command1");
         QCOMPARE(PastedTexts(), InEveryTextFormat(" 正四十角形の\xEF\xBC\x91つの内角は何度ですか。"));
         fixture->Click("Command3");
-        const QList<QByteArray> modeThreeFirst = InEveryTextFormat(" 正五角形の\xEF\xBC\x91つの外角は何度ですか。");
+        const QList<QByteArray> modeThreeFirst =
+            InEveryTextFormat(" 正五角形の\xEF\xBC\x91つの外角は何度ですか。");
         QCOMPARE(PastedTexts(), modeThreeFirst);
         fixture->Click("Command2");
         fixture->Click("Command1");

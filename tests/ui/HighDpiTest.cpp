@@ -16,7 +16,8 @@ class HighDpiTest : public QObject {
 private slots:
     void initTestCase()
     {
-        factor = qEnvironmentVariable("DRILL_EXPECTED_SCALE", qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))
+        factor = qEnvironmentVariable("DRILL_EXPECTED_SCALE",
+                                      qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))
                      .toDouble();
         fixture = std::make_unique<WindowFixture>(clipboard);
         QVERIFY(fixture->Exposed());

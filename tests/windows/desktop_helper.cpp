@@ -71,15 +71,24 @@ void WaitForEndOfInput()
 const char *StandardFormatName(UINT format)
 {
     switch (format) {
-    case CF_TEXT: return "CF_TEXT";
-    case CF_BITMAP: return "CF_BITMAP";
-    case CF_OEMTEXT: return "CF_OEMTEXT";
-    case CF_DIB: return "CF_DIB";
-    case CF_UNICODETEXT: return "CF_UNICODETEXT";
-    case CF_ENHMETAFILE: return "CF_ENHMETAFILE";
-    case CF_LOCALE: return "CF_LOCALE";
-    case CF_DIBV5: return "CF_DIBV5";
-    default: return "CF_OTHER";
+    case CF_TEXT:
+        return "CF_TEXT";
+    case CF_BITMAP:
+        return "CF_BITMAP";
+    case CF_OEMTEXT:
+        return "CF_OEMTEXT";
+    case CF_DIB:
+        return "CF_DIB";
+    case CF_UNICODETEXT:
+        return "CF_UNICODETEXT";
+    case CF_ENHMETAFILE:
+        return "CF_ENHMETAFILE";
+    case CF_LOCALE:
+        return "CF_LOCALE";
+    case CF_DIBV5:
+        return "CF_DIBV5";
+    default:
+        return "CF_OTHER";
     }
 }
 
@@ -130,7 +139,8 @@ int Offer(const wchar_t *text)
         return 2;
     EmptyClipboard();
     SetClipboardData(CF_UNICODETEXT, Global(text, (wcslen(text) + 1) * sizeof(wchar_t)));
-    const std::string html = "<html><body><b>" + Utf8(text, static_cast<int>(wcslen(text))) + "</b></body></html>";
+    const std::string html =
+        "<html><body><b>" + Utf8(text, static_cast<int>(wcslen(text))) + "</b></body></html>";
     SetClipboardData(RegisterClipboardFormatW(L"HTML Format"), Global(html.c_str(), html.size() + 1));
     CloseClipboard();
     return 0;

@@ -1,0 +1,275 @@
+#include "working/Working.h"
+
+#include <array>
+#include <optional>
+
+namespace drill {
+namespace {
+
+// A quantity of the working: the text that writes it and its value, made
+// together, so that no line can say one thing and compute another. A
+// quantity in degrees is written with 「°」; degrees over degrees is a plain
+// number.
+struct Quantity {
+    std::string Text;
+    std::int32_t Value = 0;
+    bool Degrees = false;
+};
+
+Quantity Degrees(std::int32_t value)
+{
+    return {std::to_string(value) + "°", value, true};
+}
+
+Quantity Number(std::int32_t value)
+{
+    return {std::to_string(value), value, false};
+}
+
+// An unknown the working names, with the value it stands for: the polygon's 「n」.
+Quantity Named(std::string_view name, std::int32_t value)
+{
+    return {std::string(name), value, false};
+}
+
+Quantity Plus(const Quantity &a, const Quantity &b)
+{
+    return {a.Text + "＋" + b.Text, a.Value + b.Value, a.Degrees};
+}
+
+Quantity Minus(const Quantity &a, const Quantity &b)
+{
+    return {a.Text + "−" + b.Text, a.Value - b.Value, a.Degrees};
+}
+
+Quantity Times(const Quantity &a, const Quantity &b)
+{
+    return {a.Text + "×" + b.Text, a.Value * b.Value, a.Degrees || b.Degrees};
+}
+
+// Every division the working writes comes out whole: the bank's polygons
+// divide 360°, and a figure's angles are whole degrees.
+Quantity Over(const Quantity &a, const Quantity &b)
+{
+    return {a.Text + "÷" + b.Text, a.Value / b.Value, a.Degrees && !b.Degrees};
+}
+
+Quantity InParentheses(const Quantity &q)
+{
+    return {"(" + q.Text + ")", q.Value, q.Degrees};
+}
+
+// The quantities added up, in parentheses when there are several: what is
+// taken away from a sum all at once.
+Quantity SumOf(const std::vector<Quantity> &terms)
+{
+    Quantity sum = terms.front();
+    for (std::size_t i = 1; i < terms.size(); ++i)
+        sum = Plus(sum, terms[i]);
+    return terms.size() > 1 ? InParentheses(sum) : sum;
+}
+
+// 「lead quantity＝value」: the quantity computed.
+std::string Line(std::string_view lead, const Quantity &q)
+{
+    const Quantity value = q.Degrees ? Degrees(q.Value) : Number(q.Value);
+    return std::string(lead) + q.Text + "＝" + value.Text;
+}
+
+// The sum of a polygon's interior angles, 180°×(n−2).
+Quantity InteriorSum(std::int32_t sides)
+{
+    return Times(Degrees(180), InParentheses(Minus(Number(sides), Number(2))));
+}
+
+// Reading a bank question's numbers back out of its words.
+
+constexpr std::array<std::string_view, 10> KanjiDigits{"",   "一", "二", "三", "四",
+                                                       "五", "六", "七", "八", "九"};
+constexpr std::string_view KanjiTen = "十";
+constexpr std::string_view PolygonWord = "角形";
+
+// The digit a kanji numeral character stands for, 10 for 十; nullopt for any other text.
+std::optional<std::int32_t> KanjiValue(std::string_view character)
+{
+    if (character == KanjiTen)
+        return 10;
+    for (std::size_t digit = 1; digit < KanjiDigits.size(); ++digit)
+        if (character == KanjiDigits[digit])
+            return static_cast<std::int32_t>(digit);
+    return std::nullopt;
+}
+
+// The polygon the text names in kanji numerals before 「角形」; nullopt where
+// it names none (「多角形」, 「何角形」).
+std::optional<std::int32_t> PolygonNamed(std::string_view text)
+{
+    constexpr std::size_t KanjiBytes = 3;
+    const std::size_t word = text.find(PolygonWord);
+    if (word == std::string_view::npos)
+        return std::nullopt;
+    std::size_t start = word;
+    while (start >= KanjiBytes && KanjiValue(text.substr(start - KanjiBytes, KanjiBytes)))
+        start -= KanjiBytes;
+    if (start == word)
+        return std::nullopt;
+    std::int32_t value = 0;
+    std::int32_t pending = 0;
+    for (std::size_t at = start; at < word; at += KanjiBytes) {
+        const std::int32_t digit = *KanjiValue(text.substr(at, KanjiBytes));
+        if (digit == 10) {
+            value += (pending == 0 ? 1 : pending) * 10;
+            pending = 0;
+        } else {
+            pending = digit;
+        }
+    }
+    return value + pending;
+}
+
+// The whole number written, in half-width or full-width digits, just before
+// the first `marker` in the text; nullopt where there is none.
+std::optional<std::int32_t> NumberBefore(std::string_view text, std::string_view marker)
+{
+    std::size_t end = text.find(marker);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    std::int32_t value = 0;
+    std::int32_t scale = 1;
+    bool any = false;
+    for (;;) {
+        if (end >= 1 && text[end - 1] >= '0' && text[end - 1] <= '9') {
+            value += (text[end - 1] - '0') * scale;
+            end -= 1;
+        } else if (end >= 3 && text.substr(end - 3, 2) == "\xEF\xBC" &&
+                   static_cast<unsigned char>(text[end - 1]) >= 0x90 &&
+                   static_cast<unsigned char>(text[end - 1]) <= 0x99) {
+            // U+FF10 to U+FF19, the full-width digits.
+            value += (static_cast<unsigned char>(text[end - 1]) - 0x90) * scale;
+            end -= 3;
+        } else {
+            break;
+        }
+        scale *= 10;
+        any = true;
+        if (scale > 1'000'000)
+            return std::nullopt;
+    }
+    return any ? std::optional<std::int32_t>(value) : std::nullopt;
+}
+
+// The regular polygon whose exterior angle is given.
+WorkingLines FromExterior(std::int32_t exterior)
+{
+    return {Line("", Over(Degrees(360), Degrees(exterior)))};
+}
+
+} // namespace
+
+std::string PolygonName(std::int32_t sides)
+{
+    std::string name;
+    if (sides / 10 >= 2)
+        name += KanjiDigits[static_cast<std::size_t>(sides / 10)];
+    if (sides >= 10)
+        name += KanjiTen;
+    name += KanjiDigits[static_cast<std::size_t>(sides % 10)];
+    return name + std::string(PolygonWord);
+}
+
+WorkingLines BankWorking(std::size_t theme, std::string_view question)
+{
+    const std::optional<std::int32_t> sides = PolygonNamed(question);
+    const std::optional<std::int32_t> degrees = NumberBefore(question, "°");
+    switch (theme) {
+    case 0: // the sum of the interior angles
+        if (!sides)
+            return {};
+        return {Line("", InteriorSum(*sides))};
+    case 1: { // one interior angle of a regular polygon
+        if (!sides)
+            return {};
+        const Quantity sum = InteriorSum(*sides);
+        return {Line("", sum), Line("", Over(Degrees(sum.Value), Number(*sides)))};
+    }
+    case 2: // one exterior angle of a regular polygon
+        if (!sides)
+            return {};
+        return {Line("", Over(Degrees(360), Number(*sides)))};
+    case 3: { // which polygon, from the sum
+        if (!degrees)
+            return {};
+        const Quantity n = Named("n", *degrees / 180 + 2);
+        const Quantity lessTwo = Minus(n, Number(2));
+        return {Line("", Times(Degrees(180), InParentheses(lessTwo))), Line("", lessTwo), Line("", n)};
+    }
+    case 4: // which regular polygon, from one exterior angle
+        if (!degrees)
+            return {};
+        return FromExterior(*degrees);
+    case 5: { // which regular polygon, from one interior angle
+        if (!degrees)
+            return {};
+        const Quantity exterior = Minus(Degrees(180), Degrees(*degrees));
+        WorkingLines working{Line("", exterior)};
+        working.push_back(FromExterior(exterior.Value).front());
+        return working;
+    }
+    case 6: { // which regular polygon, from interior to exterior as k to 1
+        std::optional<std::int32_t> k = NumberBefore(question, "倍");
+        if (!k)
+            k = NumberBefore(question, "：");
+        if (!k)
+            return {};
+        const Quantity exterior = Over(Degrees(180), InParentheses(Plus(Number(*k), Number(1))));
+        return {Line("外角は ", exterior), FromExterior(exterior.Value).front()};
+    }
+    default:
+        return {};
+    }
+}
+
+WorkingLines FigureWorking(const AngleFigure &figure)
+{
+    const auto n = static_cast<std::int32_t>(figure.Corners.size());
+    const FigureCorner &unknown = figure.Corners[figure.Unknown];
+    const std::string x = "∠x";
+    // The given angles in order round the figure, from the corner after ∠x.
+    std::vector<const FigureCorner *> given;
+    for (std::size_t k = 1; k < figure.Corners.size(); ++k)
+        given.push_back(&figure.Corners[(figure.Unknown + k) % figure.Corners.size()]);
+
+    WorkingLines working;
+    std::vector<Quantity> terms;
+    if (figure.Theme == FigureTheme::Exterior) {
+        const Quantity whole = Degrees(360);
+        working.push_back("外角の和は " + whole.Text);
+        for (const FigureCorner *corner : given)
+            terms.push_back(Degrees(ShownAngle(*corner)));
+        working.push_back(Line(x + "＝", Minus(whole, SumOf(terms))));
+        return working;
+    }
+
+    for (const FigureCorner *corner : given) {
+        if (!corner->Outside) {
+            terms.push_back(Degrees(corner->Interior));
+            continue;
+        }
+        const Quantity interior = Minus(Degrees(180), Degrees(ShownAngle(*corner)));
+        working.push_back(Line("", interior));
+        terms.push_back(Degrees(interior.Value));
+    }
+    const Quantity sum = InteriorSum(n);
+    working.push_back(Line(PolygonName(n) + "の内角の和は ", sum));
+    const Quantity rest = Minus(Degrees(sum.Value), SumOf(terms));
+    if (!unknown.Outside) {
+        working.push_back(Line(x + "＝", rest));
+        return working;
+    }
+    // ∠x is an exterior angle: what the sum leaves is the interior angle beside it.
+    working.push_back(Line(x + "ととなり合う内角は ", rest));
+    working.push_back(Line(x + "＝", Minus(Degrees(180), Degrees(rest.Value))));
+    return working;
+}
+
+} // namespace drill

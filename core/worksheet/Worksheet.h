@@ -1,0 +1,75 @@
+// A worksheet: for each version its numbered questions with their answers, the
+// bank's own texts, drawn from the settings alone. The same settings give the
+// same sheets on every platform: the draw takes its numbers from mt19937,
+// which the language defines bit for bit, and maps them to indexes by its own
+// integer arithmetic, not by the library's distributions, which differ
+// between standard libraries.
+//
+// Each theme's questions are dealt to the versions like cards, without
+// replacement: versions share a question only when together they ask for more
+// of a theme than the bank holds, and then every entry is used as evenly as
+// can be. Within a version no question comes twice.
+//
+// Figure questions follow a version's questions, theme by theme, or are dealt
+// in among them when the order is mixed. They are drawn from an engine of
+// their own, so that they take no number from the questions' draw: with no
+// figures asked, a sheet is what it was before there were figures. No two
+// figures of a sheet, over all its versions, are alike.
+#pragma once
+
+#include "bank/QuestionBank.h"
+#include "working/Working.h"
+#include "worksheet/SheetSettings.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace drill {
+
+struct SheetQuestion {
+    std::int32_t Entry; // the bank's index; −1 for a figure
+    std::int32_t Theme; // 0 to 6, the bank's; 7 to 9, the figure themes
+    std::string Number; // "(1)"
+    std::string Question;
+    std::string Answer;
+    std::string Figure; // its SVG; empty for a question in words
+    WorkingLines Working;
+};
+
+struct SheetVersion {
+    std::string Mark;    // the sheet number and the version's letter: "4821-A"; past Z, "4821-27"
+    std::string Name;    // the pupil's, or empty
+    std::string Heading; // the line that heads the version: title, mark and name
+    std::vector<SheetQuestion> Questions;
+};
+
+struct Worksheet {
+    std::vector<SheetVersion> Versions;
+};
+
+// Settings that break a rule give their problems, never a sheet.
+std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings);
+
+// The texts for a word processor: each version under its heading, one
+// numbered line a question (or answer), versions apart by a blank line.
+std::string QuestionsText(const Worksheet &worksheet);
+std::string AnswersText(const Worksheet &worksheet);
+// The answers, each with its working under it, each line of that indented.
+std::string AnswersWithWorkingText(const Worksheet &worksheet);
+
+// Where each of a version's printed pages begins, as question indexes from 0:
+// a page has room for PageRows questions in words, and a figure question,
+// its figure beside its text, takes the room of FigureRows.
+struct SheetPaging {
+    static constexpr std::int32_t PageRows = 20;
+    static constexpr std::int32_t FigureRows = 4;
+};
+std::vector<std::int32_t> PageStarts(const SheetVersion &version);
+
+// The questions' text with 「（図）」 after each figure question, for where
+// the figures cannot go with it.
+std::string QuestionsTextMarkingFigures(const Worksheet &worksheet);
+
+} // namespace drill
