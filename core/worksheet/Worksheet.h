@@ -18,6 +18,7 @@
 #pragma once
 
 #include "bank/QuestionBank.h"
+#include "slips/Slips.h"
 #include "working/Working.h"
 #include "worksheet/SheetSettings.h"
 
@@ -36,6 +37,7 @@ struct SheetQuestion {
     std::string Answer;
     std::string Figure; // its SVG; empty for a question in words
     WorkingLines Working;
+    SlipList Slips; // what a wrong answer may tell
 };
 
 struct SheetVersion {
