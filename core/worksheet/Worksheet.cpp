@@ -87,7 +87,8 @@ SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
             std::string(sheet::FigureQuestion),
             std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
             FigureSvg(figure),
-            FigureWorking(figure)};
+            FigureWorking(figure),
+            FigureSlips(figure)};
 }
 
 // The figures dealt in among the questions, both kept in their order, each
@@ -167,13 +168,15 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
                 const auto slot = static_cast<std::size_t>(entry);
                 std::string question = bank.QuestionTexts[slot].value_or(std::string{});
                 WorkingLines working = BankWorking(theme, question);
+                SlipList slips = BankSlips(theme, question);
                 version.Questions.push_back({entry,
                                              static_cast<std::int32_t>(theme),
                                              {},
                                              std::move(question),
                                              bank.AnswerTexts[slot],
                                              {},
-                                             std::move(working)});
+                                             std::move(working),
+                                             std::move(slips)});
             }
         }
         std::vector<SheetQuestion> figures;
