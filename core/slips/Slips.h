@@ -45,7 +45,7 @@ enum class SlipKind {
     SidesRatioFrom360,      // theme 6: the exterior angle as 360°÷(k＋1), so k＋1
     // A figure.
     FigureWrongPolygon,           // ∠x from the interior angles' sum of a polygon of one corner more or fewer
-    FigureAngleBeside,            // ∠x shown outside: 180°−∠x, the interior angle beside it
+    FigureAngleBeside,            // 180°−∠x, the angle beside ∠x: its interior one where ∠x is shown outside
     FigureInteriorSumForExterior, // every angle shown outside: 180°×(n−2) less the given ones, for 360° less them
 };
 

@@ -115,8 +115,10 @@ struct FigureTableCase {
 TEST(FigureSlips, EachFigureThemeHasItsTable)
 {
     const FigureTableCase cases[] = {
-        // 180°×(6−2)−429°＝291°; a triangle's 180° leaves nothing.
-        {"interior angles", Pentagon, {{SlipKind::FigureWrongPolygon, 291}}},
+        // 180°×(6−2)−429°＝291°; a quadrilateral's 360° leaves nothing.
+        {"interior angles",
+         Pentagon,
+         {{SlipKind::FigureWrongPolygon, 291}, {SlipKind::FigureAngleBeside, 69}}},
         {"exterior angles",
          PentagonOutside,
          {{SlipKind::FigureAngleBeside, 135}, {SlipKind::FigureInteriorSumForExterior, 225}}},
@@ -124,6 +126,7 @@ TEST(FigureSlips, EachFigureThemeHasItsTable)
         {"both, ∠x inside",
          MixedInside,
          {{SlipKind::FigureWrongPolygon, 275},
+          {SlipKind::FigureAngleBeside, 85},
           {SlipKind::ExteriorUsedAsInterior, 149},
           {SlipKind::ExteriorUsedAsInterior, 11},
           {SlipKind::ExteriorUsedAsInterior, 65}}},
@@ -184,6 +187,7 @@ std::string KeyOf(const drill::AngleFigure &figure)
 
 const WorkedFigure FigureCases[] = {
     {"a hexagon's sum for a pentagon's", Pentagon, "∠x=291°", SlipKind::FigureWrongPolygon},
+    {"the exterior angle beside ∠x, shown inside", Pentagon, "69°", SlipKind::FigureAngleBeside},
     {"the interior angle beside ∠x", PentagonOutside, "135", SlipKind::FigureAngleBeside},
     {"the interior angles' sum for the exterior ones'", PentagonOutside, "225°", SlipKind::FigureInteriorSumForExterior},
     {"the exterior angle 63° taken for its interior one", MixedInside, "149", SlipKind::ExteriorUsedAsInterior},
@@ -268,7 +272,7 @@ TEST(SlipShown, AnAnswerThatMatchesNoSlipNamesNone)
         EXPECT_EQ(drill::SlipShown("1620°", sum, typed), std::nullopt) << typed;
     EXPECT_EQ(drill::SlipShown("1620°", {}, "1980"), std::nullopt);
     const SlipList figure = drill::FigureSlips(MixedInside);
-    for (const std::string_view typed : {"85", "265", "∠x=96°", "y=149"})
+    for (const std::string_view typed : {"84", "265", "∠x=96°", "y=149"})
         EXPECT_EQ(drill::SlipShown(KeyOf(MixedInside), figure, typed), std::nullopt) << typed;
 }
 
@@ -296,7 +300,7 @@ TEST(SlipShown, AValueTwoKindsComeToNamesNeither)
 
 TEST(FigureSlips, ShownExteriorAnglesOfOneSizeGiveOneSlipAndARightAngleNone)
 {
-    // ∠x＝90° inside; 70° outside twice; 110° inside: each 70° for 110° gives 130°.
+    // ∠x＝90° inside (180°−90° is ∠x); 70° outside twice; 110° inside: each 70° for 110° gives 130°.
     const drill::AngleFigure twice =
         FigureOf(FigureTheme::Mixed, {90, 110, 110, 110, 120}, {false, true, false, true, false}, 0);
     EXPECT_EQ(drill::FigureSlips(twice),
@@ -306,7 +310,8 @@ TEST(FigureSlips, ShownExteriorAnglesOfOneSizeGiveOneSlipAndARightAngleNone)
     // An exterior angle of 90° is its interior one: taking one for the other changes nothing.
     const drill::AngleFigure square =
         FigureOf(FigureTheme::Mixed, {80, 90, 100, 90}, {false, true, false, false}, 0);
-    EXPECT_EQ(drill::FigureSlips(square), (SlipList{{SlipKind::FigureWrongPolygon, 260}}));
+    EXPECT_EQ(drill::FigureSlips(square),
+              (SlipList{{SlipKind::FigureWrongPolygon, 260}, {SlipKind::FigureAngleBeside, 100}}));
     // A quadrilateral's exterior angles: its interior angles' sum is 360° too.
     const drill::AngleFigure four = FigureOf(FigureTheme::Exterior, {90, 100, 80, 90}, {}, 1);
     EXPECT_EQ(drill::FigureSlips(four), (SlipList{{SlipKind::FigureAngleBeside, 100}}));
@@ -395,6 +400,7 @@ TEST(FigureSlips, EveryFigureOfAClassSetHasItsSlipsNamedWhenTyped)
     const std::int32_t mixed = 7 + static_cast<std::int32_t>(FigureTheme::Mixed);
     EXPECT_EQ(seen, (std::set<std::pair<std::int32_t, SlipKind>>{
                         {interior, SlipKind::FigureWrongPolygon},
+                        {interior, SlipKind::FigureAngleBeside},
                         {exterior, SlipKind::FigureAngleBeside},
                         {exterior, SlipKind::FigureInteriorSumForExterior},
                         {mixed, SlipKind::FigureWrongPolygon},
