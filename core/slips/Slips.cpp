@@ -205,7 +205,7 @@ SlipList FigureSlips(const AngleFigure &figure)
     table.Add(SlipKind::FigureWrongPolygon, answer(InteriorSum(n + 1), interiors));
     table.Add(SlipKind::FigureWrongPolygon, answer(InteriorSum(n - 1), interiors));
     table.Add(SlipKind::FigureAngleBeside, 180 - x);
-    // Each shown exterior angle e taken as the interior one, 180°−e, and all of them at once.
+    // Each shown exterior angle e used where its interior one, 180°−e, belongs; and all of them at once.
     std::int32_t outside = 0;
     for (const FigureCorner *corner : given) {
         if (!corner->Outside)
