@@ -70,7 +70,8 @@ public:
             const bool shared = std::any_of(slips_.begin(), slips_.end(), [&](const Slip &other) {
                 return other.Value == slip.Value && other.Kind != slip.Kind;
             });
-            if (slip.Value != *right_ && !shared && std::find(named.begin(), named.end(), slip) == named.end())
+            if (slip.Value != *right_ && !shared &&
+                std::find(named.begin(), named.end(), slip) == named.end())
                 named.push_back(slip);
         }
         return named;
