@@ -490,9 +490,10 @@ TEST(Figures, EachFigureCountIsFromZeroToTen)
 // The figures, pinned: the labels of each, read in the order they are
 // written, and the hash of its SVG, the same on every platform; and a large
 // sheet's every text and figure by one hash. The questions by a hash of their
-// own: the key, each figure's labels in the order written, its corners and
-// those whose side is extended. Where labels and arcs stand may move the other
-// hashes, never this one: a key printed once marks every reprint.
+// own: the key, each figure's labels in the order written, its corners' angles
+// as drawn and those whose side is extended. Where the corners, labels and arcs
+// stand may move the other hashes, never this one: a key printed once marks
+// every reprint.
 struct GoldenFigures {
     const char *name;
     SheetSettings settings;
@@ -518,15 +519,20 @@ TEST_P(FigureGolden, GivesThePinnedFigures)
             const svg::Figure figure = svg::Read(question.Figure);
             for (const svg::Label &label : figure.Labels)
                 asked.append(" ").append(label.Text);
-            // The corners, and those whose side is extended: the angles as drawn.
-            const auto point = [&](Point p) {
-                asked.append(" ").append(std::to_string(p.X)).append(",").append(std::to_string(p.Y));
-            };
-            for (const Point p : figure.Polygon)
-                point(p);
+            // Each corner's angle as drawn, to the whole degree, and the
+            // corners whose side is extended: not where they stand.
+            const std::size_t n = figure.Polygon.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const Point v = figure.Polygon[i];
+                const double drawn =
+                    Degrees(figure.Polygon[(i + n - 1) % n] - v, figure.Polygon[(i + 1) % n] - v);
+                asked.append(" ").append(std::to_string(std::lround(drawn)));
+            }
             asked += " |";
             for (const svg::Line &line : figure.Lines)
-                point(line.From);
+                for (std::size_t i = 0; i < n; ++i)
+                    if (Length(line.From - figure.Polygon[i]) < 1e-9)
+                        asked.append(" ").append(std::to_string(i));
             asked += '\n';
             if (question.Figure.empty() || labels.size() == g.labels.size())
                 continue;
@@ -550,25 +556,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"73° 127° x 84° 94°", "87° x 120° 49° 43°", "34° x 97° 65°"},
                                   {0xf1b773a1a3061387ull, 0x2fe67a3624394490ull, 0xe692758ee7afe6b1ull},
                                   0x89e9bf6e6dc40208ull,
-                                  0xd99a9c4f2c341bf1ull},
+                                  0xe704d321a4aae38dull},
                     GoldenFigures{"MixedInAmongQuestions",
                                   {"題", {1, 1, 1, 1, 1, 1, 1}, SheetOrder::Mixed, 4821, 2, {}, {2, 2, 2}},
                                   {"x 100° 75° 49°", "161° 89° 82° 144° x", "95° 116° x 68°"},
                                   {0x86ac5a7d8e4017f4ull, 0xb54fd070371a3255ull, 0x3e4eb1a9fd089555ull},
                                   0x0607a593da794b63ull,
-                                  0xb70b88fc7e69ddedull},
+                                  0x27ea4c9d30ce8050ull},
                     GoldenFigures{"FortyVersionsOfTenEach",
                                   {"題", {}, SheetOrder::Mixed, 9999, 40, {}, {10, 10, 10}},
                                   {},
                                   {},
                                   0x02e073e97ce5ebbfull,
-                                  0x050f925d1fa333f0ull},
+                                  0x6cd6006243cbf3b3ull},
                     GoldenFigures{"AnotherFortyVersions",
                                   {"題", {}, SheetOrder::Mixed, 1834, 40, {}, {10, 10, 10}},
                                   {},
                                   {},
                                   0xd2bcf31bef409c2eull,
-                                  0x00dce7eea238149dull}),
+                                  0xa8f6f43e0534f1d1ull}),
     [](const testing::TestParamInfo<GoldenFigures> &row) { return std::string(row.param.name); });
 
 } // namespace
