@@ -1,5 +1,6 @@
 #include "figures/AngleFigure.h"
 
+#include "figures/FigureArrangement.h"
 #include "figures/FigureGeometry.h"
 #include "figures/LabelPlacement.h"
 #include "worksheet/SheetRandom.h"
@@ -33,10 +34,6 @@ constexpr double SideRatioDrawn = 2.4;
 // some sets close only with a side far shorter than the others, and drawing
 // new angles finds a good set sooner than drawing sides for those.
 constexpr int SideDraws = 2;
-
-constexpr double Margin = 0.5;     // between the drawing and the edge of its box
-constexpr double ShortestSide = 9; // drawn, in millimetres: shorter crowds the labels
-constexpr int FitSteps = 6;
 
 // Each corner's interior angle, within its shown angle's limits, summing to
 // 180° × (n − 2). The corners take their angles in a shuffled order, each
@@ -149,76 +146,57 @@ std::optional<AngleFigure> Draw(FigureTheme theme, const std::vector<bool> &outs
     if (!sides)
         return std::nullopt;
 
-    std::vector<Vec> corners(n, Vec{0, 0});
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        corners[i + 1] = corners[i] + (*sides)[i] * Heading(headings[i]);
-
     AngleFigure figure;
     figure.Theme = theme;
     figure.Unknown = unknown;
-    std::vector<Wedge> wedges;
-    std::vector<Vec> labelOffsets;
-    std::vector<std::array<double, 2>> labelSizes;
     figure.Corners.resize(n);
+    Outline outline;
+    outline.Headings = headings;
+    outline.Outside = outside;
     for (std::size_t i = 0; i < n; ++i) {
         figure.Corners[i].Interior = interior[i];
         figure.Corners[i].Outside = outside[i];
-        wedges.push_back(WedgeOf(headings[(i + n - 1) % n], headings[i], outside[i]));
-        labelSizes.push_back(LabelHalfSize(LabelText(figure, i)));
-        labelOffsets.push_back(LabelOffset(wedges[i], labelSizes[i][0], labelSizes[i][1]));
-        if (Length(labelOffsets[i]) > FarthestLabel)
+        const Wedge wedge = WedgeOf(headings[(i + n - 1) % n], headings[i], outside[i]);
+        const std::array<double, 2> size = LabelHalfSize(LabelText(figure, i));
+        outline.Along.push_back(Heading(headings[i]));
+        outline.Wedges.push_back(wedge);
+        outline.LabelSizes.push_back(size);
+        outline.LabelOffsets.push_back(LabelOffset(wedge, size[0], size[1]));
+        if (Length(outline.LabelOffsets[i]) > FarthestLabel)
             return std::nullopt;
     }
-
-    // Scaled to fill the box, then shrunk until what stands around the
-    // polygon (labels, extended sides) fits too; the labels keep their size.
-    Vec low = corners[0];
-    Vec high = corners[0];
-    for (const Vec corner : corners) {
-        low = {std::min(low.X, corner.X), std::min(low.Y, corner.Y)};
-        high = {std::max(high.X, corner.X), std::max(high.Y, corner.Y)};
-    }
-    const Vec extent = high - low;
-    const double room[2] = {Style::Width - 2 * Margin, Style::Height - 2 * Margin};
-    double scale = std::min(room[0] / extent.X, room[1] / extent.Y);
-    std::optional<Layout> fitted;
-    for (int step = 0; step < FitSteps && !fitted; ++step) {
-        Layout layout = LayOut(corners, scale, wedges, labelOffsets, labelSizes, outside);
-        const Vec size = layout.High - layout.Low;
-        if (size.X <= room[0] && size.Y <= room[1]) {
-            fitted = std::move(layout);
-            break;
-        }
-        // What stands around the polygon hardly changes with its scale.
-        const double around[2] = {size.X - scale * extent.X, size.Y - scale * extent.Y};
-        scale *= std::min(
-            {(room[0] - around[0]) / (scale * extent.X), (room[1] - around[1]) / (scale * extent.Y), 0.98});
-        if (scale <= 0)
-            return std::nullopt;
-    }
-    if (!fitted || scale * *std::min_element(sides->begin(), sides->end()) < ShortestSide ||
-        !Legible(*fitted, outside))
+    std::optional<Layout> fitted = Fit(outline, *sides);
+    if (!fitted || !Legible(*fitted))
         return std::nullopt;
 
-    // Turned over into SVG's frame (y downwards), centred in the box as it
-    // was accepted; labels placed anew stay within the box's margin.
-    const Vec size = fitted->High - fitted->Low;
-    const double left = (Style::Width - size.X) / 2 - fitted->Low.X;
-    const double top = (Style::Height - size.Y) / 2 + fitted->High.Y;
-    const Vec lowest{Margin - left, top - (Style::Height - Margin)};
-    const Vec highest{Style::Width - Margin - left, top - Margin};
-    BringLabelsNearer(*fitted, wedges, outside, lowest, highest);
-    const std::vector<double> radii = ArcRadii(*fitted, wedges, outside, lowest, highest);
-    const auto place = [&](Vec p) { return FigurePoint{p.X + left, top - p.Y}; };
+    // Accepted: from here on nothing is drawn from the engine, so that the
+    // sheet's later figures stay as they are. Its labels placed as drawn,
+    // then with each exterior angle on the other side of its vertex, then
+    // with its sides found again.
+    Arrangement arranged = Arrange(*sides, *fitted, std::vector<bool>(n, false), true);
+    if (!arranged.Astray.empty()) {
+        Arrangement flipped = Arrange(*sides, std::move(*fitted), outside, false);
+        if (flipped.Astray.size() < arranged.Astray.size())
+            arranged = std::move(flipped);
+    }
+    if (!arranged.Astray.empty())
+        arranged = Rearrange(outline, std::move(arranged));
+    // A label that no sides let read as its own has its arc drawn out to it.
+    const Layout &drawn = arranged.Drawn;
+    const std::vector<double> radii = ArcRadii(drawn, arranged.Lowest, arranged.Highest);
+
+    // Turned over into SVG's frame (y downwards).
+    const auto place = [&](Vec p) { return FigurePoint{p.X + arranged.Shift.X, arranged.Shift.Y - p.Y}; };
     for (std::size_t i = 0; i < n; ++i) {
         FigureCorner &corner = figure.Corners[i];
-        const Vec vertex = fitted->Vertices[i];
+        const Vec vertex = drawn.Vertices[i];
+        const Wedge shown = ShownWedge(drawn, i);
         corner.Vertex = place(vertex);
-        corner.ExtensionEnd = place(fitted->ExtensionEnds[i]);
+        corner.ExtensionEnd = place(drawn.ExtensionEnds[i]);
         corner.ArcRadius = radii[i];
-        corner.ArcFrom = place(vertex + radii[i] * Heading(wedges[i].From));
-        corner.ArcTo = place(vertex + radii[i] * Heading(wedges[i].To));
-        corner.Label = place(fitted->Labels[i].Centre);
+        corner.ArcFrom = place(vertex + radii[i] * Heading(shown.From));
+        corner.ArcTo = place(vertex + radii[i] * Heading(shown.To));
+        corner.Label = place(drawn.Labels[i].Centre);
     }
     return figure;
 }

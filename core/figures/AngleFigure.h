@@ -2,14 +2,17 @@
 // them ∠x. The angles are chosen first, in whole degrees, so that the
 // polygon's sides turn by whole degrees and the figure is drawn exactly with
 // the angles its labels give; then the sides, the last two solved to close the
-// polygon; then where each angle's arc and label go. A draw that breaks a rule
-// (a side too short or too long, a label with no room) is thrown back and
-// drawn again from the same engine, so a figure is a function of the engine's
-// numbers alone, the same on every platform: the geometry takes only + − × ÷
-// and square roots of doubles, and its sines from a table.
+// polygon. A draw that breaks a rule (a side too short or too long, a label
+// with no room on its bisector) is thrown back and drawn again from the same
+// engine, so a figure is a function of the engine's numbers alone, the same
+// on every platform: the geometry takes only + − × ÷ and square roots of
+// doubles, and its sines from a table. An accepted figure is then laid out
+// from itself alone, without drawing: its labels placed where each reads as
+// its own angle's, its sides found again where they must be.
 //
 // FigureSvg.h writes the figure as SVG; this is its geometry, as numbers;
-// LabelPlacement.h says where its labels, arcs and extended sides go.
+// FigureArrangement.h lays it out in its box, LabelPlacement.h says where its
+// labels, arcs and extended sides go.
 #pragma once
 
 #include "worksheet/SheetSettings.h"
@@ -64,7 +67,8 @@ struct FigureCorner {
     FigurePoint ExtensionEnd;
     FigurePoint ArcFrom; // the arc marking the shown angle, from one ray to the other
     FigurePoint ArcTo;
-    // Larger than the style's where the arc is drawn out to a label far off.
+    // Larger than the style's where the arc is drawn out to a label that no
+    // layout brings near enough.
     double ArcRadius = FigureStyle::ArcRadius;
     FigurePoint Label; // the centre of its label's box
 };

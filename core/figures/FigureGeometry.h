@@ -86,4 +86,10 @@ struct Wedge {
     std::int32_t To;   // From < To < From + 180
 };
 
+// The same angle on the other side of its vertex.
+inline Wedge Opposite(const Wedge &wedge)
+{
+    return {wedge.From + 180, wedge.To + 180};
+}
+
 } // namespace drill::figure

@@ -1,11 +1,12 @@
 // Figure questions against their rules, measured from each figure's own SVG:
 // the polygon convex, its sides within their ratio, each angle drawn as its
 // label says, ∠x the answer both as drawn and by the angle sums, every label
-// inside its own angle, near its own vertex against the others or else just
-// beyond its own arc, and clear of the others and of every line and arc, the
-// numbers within their ranges, no two figures of a sheet alike; and figures
-// never move a sheet's questions. The golden table pins the figures' SVG, so that
-// it is the same natively, in WebAssembly and under Wine.
+// read as its own angle's by the drawn lines (the nearest inside its angle,
+// outside the polygon in no other exterior angle's opening, near its own
+// vertex against the others), clear of the others and of every line and arc,
+// the numbers within their ranges, no two figures of a sheet alike; and
+// figures never move a sheet's questions. The golden table pins the figures'
+// SVG, so that it is the same natively, in WebAssembly and under Wine.
 #include "Fnv1a.h"
 #include "SvgFigure.h"
 #include "worksheet/Worksheet.h"
@@ -106,7 +107,8 @@ bool Inside(const std::vector<Point> &polygon, Point p, double turn)
 
 // One figure question checked against every rule; its likeness (the angles
 // read round from ∠x, the shorter way first) for the sheet's check of pairs.
-std::vector<int> CheckFigure(const drill::SheetQuestion &question)
+// The labels that stand farther than 0.8 of the way are added to `far`.
+std::vector<int> CheckFigure(const drill::SheetQuestion &question, std::vector<std::string> &far)
 {
     EXPECT_EQ(question.Entry, -1);
     EXPECT_EQ(question.Question, drill::sheet::FigureQuestion);
@@ -170,6 +172,9 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
     // others farther off.
     EXPECT_EQ(figure.Arcs.size(), n);
     EXPECT_EQ(figure.Labels.size(), n);
+    std::vector<Box> boxes;
+    for (const svg::Label &label : figure.Labels)
+        boxes.push_back(BoxOf(label));
     std::vector<int> labelOf(n, -1);
     std::vector<const svg::Arc *> arcOf(n, nullptr);
     for (std::size_t i = 0; i < n; ++i) {
@@ -194,7 +199,7 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
         const double turnOfRays = Cross(rays[i][0], rays[i][1]);
         double nearest = 15;
         for (std::size_t l = 0; l < figure.Labels.size(); ++l) {
-            const Point offset = BoxOf(figure.Labels[l]).Centre() - v;
+            const Point offset = boxes[l].Centre() - v;
             const bool inside =
                 Cross(rays[i][0], offset) * turnOfRays > 0 && Cross(offset, rays[i][1]) * turnOfRays > 0;
             if (inside && Length(offset) < nearest) {
@@ -207,19 +212,43 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
     if (std::count(labelOf.begin(), labelOf.end(), -1) > 0 ||
         std::count(arcOf.begin(), arcOf.end(), nullptr) > 0)
         return {};
+    // Read as a pupil reads, by the drawn lines, each corner's label is the
+    // one written for it: the nearest inside its angle.
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(labelOf[i], static_cast<int>(i)) << "the label read at corner " << i + 1;
+    }
     EXPECT_EQ(std::set<int>(labelOf.begin(), labelOf.end()).size(), n) << "a label taken for two corners";
+
+    // A label outside the polygon stands in no other shown exterior angle's
+    // opening, between its extended side and its other side.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point centre = boxes[static_cast<std::size_t>(labelOf[i])].Centre();
+        if (Inside(corner, centre, turn))
+            continue;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (j == i || !outside[j])
+                continue;
+            const Point offset = centre - at(j);
+            const double turnOfRays = Cross(rays[j][0], rays[j][1]);
+            EXPECT_FALSE(Cross(rays[j][0], offset) * turnOfRays > 0 &&
+                         Cross(offset, rays[j][1]) * turnOfRays > 0)
+                << "the label at corner " << i + 1 << " in the opening at corner " << j + 1;
+        }
+    }
 
     // A pupil takes a label for the angle of the vertex it stands nearest: each
     // stands at most 0.8 of the way as far from its own vertex as from any
-    // other. Where a narrow angle leaves it no room so near, its arc is drawn
-    // out to it and it stands just beyond, so that the arc leads to it.
+    // other. Where none can, its arc is drawn out to it and it stands just
+    // beyond, so that the arc leads to it; the caller knows which.
     for (std::size_t i = 0; i < n; ++i) {
-        const Box box = BoxOf(figure.Labels[static_cast<std::size_t>(labelOf[i])]);
+        const svg::Label &label = figure.Labels[static_cast<std::size_t>(labelOf[i])];
+        const Box &box = boxes[static_cast<std::size_t>(labelOf[i])];
         double other = 1e9;
         for (std::size_t j = 0; j < n; ++j)
             if (j != i)
                 other = std::min(other, Length(box.Centre() - at(j)));
         if (Length(box.Centre() - at(i)) > 0.8 * other) {
+            far.push_back(question.Number + " " + label.Text);
             EXPECT_LT(Distance(box, at(i)) - arcOf[i]->RadiusX, 1.0)
                 << "label at corner " << i + 1 << " nearer another vertex, away from its arc";
         }
@@ -295,14 +324,14 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const Box box = BoxOf(figure.Labels[static_cast<std::size_t>(labelOf[i])]);
+        const Box &box = boxes[static_cast<std::size_t>(labelOf[i])];
         EXPECT_NE(Inside(corner, box.Centre(), turn), outside[i]) << "label at corner " << i + 1;
         EXPECT_TRUE(box.Left >= 0 && box.Right <= 60 && box.Top >= 0 && box.Bottom <= 45);
         EXPECT_TRUE(corner[i].X >= 0 && corner[i].X <= 60 && corner[i].Y >= 0 && corner[i].Y <= 45);
         for (const auto &[from, to] : segments)
             EXPECT_GT(Gap(box, from, to), 0.2) << "label at corner " << i + 1 << " touches a line";
         for (std::size_t j = i + 1; j < n; ++j) {
-            const Box other = BoxOf(figure.Labels[static_cast<std::size_t>(labelOf[j])]);
+            const Box &other = boxes[static_cast<std::size_t>(labelOf[j])];
             EXPECT_TRUE(box.Right + 0.2 < other.Left || other.Right + 0.2 < box.Left ||
                         box.Bottom + 0.2 < other.Top || other.Bottom + 0.2 < box.Top)
                 << "labels at corners " << i + 1 << " and " << j + 1 << " touch";
@@ -310,34 +339,36 @@ std::vector<int> CheckFigure(const drill::SheetQuestion &question)
     }
 
     // Every arc clear of the labels, of the lines not through its vertex and
-    // of the other arcs, read at points along it.
+    // of the other arcs, read at points along it: the nearest each comes.
     for (std::size_t i = 0; i < n; ++i) {
         const svg::Arc &arc = *arcOf[i];
         const double start = std::atan2(arc.From.Y - at(i).Y, arc.From.X - at(i).X);
         const double sweep =
             std::remainder(std::atan2(arc.To.Y - at(i).Y, arc.To.X - at(i).X) - start, 2 * Pi);
+        double nearestLabel = 1e9;
+        double nearestLine = 1e9;
+        std::size_t touchedArc = n;
         for (int k = 0; k <= 32; ++k) {
             const double angle = start + sweep * k / 32;
             const Point p{at(i).X + arc.RadiusX * std::cos(angle), at(i).Y + arc.RadiusX * std::sin(angle)};
             for (std::size_t j = 0; j < n; ++j) {
-                EXPECT_GT(Distance(BoxOf(figure.Labels[j]), p), 0.2) << "the arc at corner " << i + 1;
+                nearestLabel = std::min(nearestLabel, Distance(boxes[j], p));
                 if (j == i)
                     continue;
                 // Another arc: as far from its vertex as its radius, and inside its angle.
                 const Point offset = p - at(j);
                 const double turnOfRays = Cross(rays[j][0], rays[j][1]);
-                EXPECT_FALSE(std::abs(Length(offset) - arcOf[j]->RadiusX) < 0.2 &&
-                             Cross(rays[j][0], offset) * turnOfRays > 0 &&
-                             Cross(offset, rays[j][1]) * turnOfRays > 0)
-                    << "the arcs at corners " << i + 1 << " and " << j + 1 << " touch";
+                if (std::abs(Length(offset) - arcOf[j]->RadiusX) < 0.2 &&
+                    Cross(rays[j][0], offset) * turnOfRays > 0 && Cross(offset, rays[j][1]) * turnOfRays > 0)
+                    touchedArc = j;
             }
-            for (const auto &[from, to] : segments) {
-                if (Length(from - at(i)) > 1e-9 && Length(to - at(i)) > 1e-9) {
-                    EXPECT_GT(Distance(p, from, to), 0.2)
-                        << "the arc at corner " << i + 1 << " touches a line";
-                }
-            }
+            for (const auto &[from, to] : segments)
+                if (Length(from - at(i)) > 1e-9 && Length(to - at(i)) > 1e-9)
+                    nearestLine = std::min(nearestLine, Distance(p, from, to));
         }
+        EXPECT_GT(nearestLabel, 0.2) << "the arc at corner " << i + 1 << " touches a label";
+        EXPECT_GT(nearestLine, 0.2) << "the arc at corner " << i + 1 << " touches a line";
+        EXPECT_EQ(touchedArc, n) << "the arcs at corners " << i + 1 << " and " << touchedArc + 1 << " touch";
     }
 
     std::vector<int> likeness[2];
@@ -358,6 +389,10 @@ struct FigureSheet {
     SheetOrder order;
     std::int32_t sheetNumber;
     std::int32_t versions;
+    // The labels farther than 0.8 of the way, by version, question and text:
+    // figures whose angles no side lengths, no turn and neither side of an
+    // exterior angle's vertex let every label read as its own.
+    std::vector<std::string> far = {};
 };
 
 class FigureRules : public testing::TestWithParam<FigureSheet> {};
@@ -369,6 +404,7 @@ TEST_P(FigureRules, EveryFigureIsDrawnAsLabelledAndNoTwoAreAlike)
     const drill::Worksheet sheet = Make(settings);
     ASSERT_EQ(sheet.Versions.size(), static_cast<std::size_t>(c.versions));
     std::set<std::vector<int>> seen;
+    std::vector<std::string> far;
     bool figureBeforeQuestion = false;
     for (const drill::SheetVersion &version : sheet.Versions) {
         SCOPED_TRACE(version.Mark);
@@ -390,7 +426,10 @@ TEST_P(FigureRules, EveryFigureIsDrawnAsLabelledAndNoTwoAreAlike)
                 EXPECT_GE(question.Theme, lastTheme) << "figures out of their themes' order";
             }
             lastTheme = question.Theme;
-            const std::vector<int> likeness = CheckFigure(question);
+            std::vector<std::string> farHere;
+            const std::vector<int> likeness = CheckFigure(question, farHere);
+            for (const std::string &label : farHere)
+                far.push_back(version.Mark + " " + label);
             EXPECT_TRUE(seen.insert(likeness).second) << "two figures alike";
         }
         EXPECT_EQ(perTheme, c.figures);
@@ -398,6 +437,7 @@ TEST_P(FigureRules, EveryFigureIsDrawnAsLabelledAndNoTwoAreAlike)
             EXPECT_FALSE(figureBeforeQuestion) << "a figure before a question by theme";
         }
     }
+    EXPECT_EQ(far, c.far) << "labels farther than 0.8 of the way";
     const bool both = std::any_of(c.counts.begin(), c.counts.end(), [](std::int32_t k) { return k > 0; });
     if (c.order == SheetOrder::Mixed && both) {
         EXPECT_TRUE(figureBeforeQuestion) << "a mixed sheet kept its figures last";
@@ -413,9 +453,32 @@ INSTANTIATE_TEST_SUITE_P(
         FigureSheet{"AllThreeAfterQuestions", {1, 1, 1, 1, 1, 1, 1}, {2, 2, 2}, SheetOrder::ByTheme, 4821, 6},
         FigureSheet{
             "AllThreeMixedInAmongQuestions", {2, 2, 2, 2, 2, 2, 2}, {3, 3, 3}, SheetOrder::Mixed, 4821, 6},
-        FigureSheet{"FortyVersionsOfTenEach", {}, {10, 10, 10}, SheetOrder::Mixed, 9999, 40},
+        FigureSheet{"FortyVersionsOfTenEach",
+                    {},
+                    {10, 10, 10},
+                    SheetOrder::Mixed,
+                    9999,
+                    40,
+                    {"9999-38 (11) 30\u00B0", "9999-38 (11) 44\u00B0"}},
         FigureSheet{"AnotherClassSet", {}, {10, 10, 10}, SheetOrder::Mixed, 1834, 40},
-        FigureSheet{"AThirdClassSet", {}, {10, 10, 10}, SheetOrder::ByTheme, 4821, 40}),
+        FigureSheet{"AThirdClassSet", {}, {10, 10, 10}, SheetOrder::ByTheme, 4821, 40},
+        FigureSheet{"TheThirdMixed", {}, {10, 10, 10}, SheetOrder::Mixed, 4821, 40},
+        FigureSheet{"AFourthClassSet",
+                    {},
+                    {10, 10, 10},
+                    SheetOrder::Mixed,
+                    7,
+                    40,
+                    {"7-F (16) 39\u00B0", "7-F (16) 50\u00B0", "7-F (16) 45\u00B0", "7-F (16) 35\u00B0"}},
+        FigureSheet{"AFifthClassSet",
+                    {},
+                    {10, 10, 10},
+                    SheetOrder::Mixed,
+                    100,
+                    40,
+                    {"100-A (30) 30\u00B0", "100-A (30) 40\u00B0", "100-X (25) 34\u00B0",
+                     "100-X (25) 44\u00B0", "100-X (25) 43\u00B0"}},
+        FigureSheet{"ASixthClassSet", {}, {10, 10, 10}, SheetOrder::Mixed, 2026, 40}),
     [](const testing::TestParamInfo<FigureSheet> &row) { return std::string(row.param.name); });
 
 // Figures come from an engine of their own: asking for them leaves every
@@ -554,26 +617,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GoldenFigures{"OneOfEachByTheme",
                                   {"", {}, SheetOrder::ByTheme, 1, 1, {}, {1, 1, 1}},
                                   {"73° 127° x 84° 94°", "87° x 120° 49° 43°", "34° x 97° 65°"},
-                                  {0xf1b773a1a3061387ull, 0x2fe67a3624394490ull, 0xe692758ee7afe6b1ull},
-                                  0x89e9bf6e6dc40208ull,
+                                  {0xf1b773a1a3061387ull, 0xa467d73dfe05af7dull, 0xb4b5820018443c4dull},
+                                  0xffc222914daacc33ull,
                                   0xe704d321a4aae38dull},
                     GoldenFigures{"MixedInAmongQuestions",
                                   {"題", {1, 1, 1, 1, 1, 1, 1}, SheetOrder::Mixed, 4821, 2, {}, {2, 2, 2}},
                                   {"x 100° 75° 49°", "161° 89° 82° 144° x", "95° 116° x 68°"},
                                   {0x86ac5a7d8e4017f4ull, 0xb54fd070371a3255ull, 0x3e4eb1a9fd089555ull},
-                                  0x0607a593da794b63ull,
+                                  0xcd38cb8deb2d4156ull,
                                   0x27ea4c9d30ce8050ull},
                     GoldenFigures{"FortyVersionsOfTenEach",
                                   {"題", {}, SheetOrder::Mixed, 9999, 40, {}, {10, 10, 10}},
                                   {},
                                   {},
-                                  0x02e073e97ce5ebbfull,
+                                  0x732db1e47cb38accull,
                                   0x6cd6006243cbf3b3ull},
                     GoldenFigures{"AnotherFortyVersions",
                                   {"題", {}, SheetOrder::Mixed, 1834, 40, {}, {10, 10, 10}},
                                   {},
                                   {},
-                                  0xd2bcf31bef409c2eull,
+                                  0xea1d7fe561419a9dull,
                                   0xa8f6f43e0534f1d1ull}),
     [](const testing::TestParamInfo<GoldenFigures> &row) { return std::string(row.param.name); });
 
