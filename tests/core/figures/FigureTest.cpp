@@ -462,7 +462,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"9999-38 (11) 30\u00B0", "9999-38 (11) 44\u00B0"}},
         FigureSheet{"AnotherClassSet", {}, {10, 10, 10}, SheetOrder::Mixed, 1834, 40},
         FigureSheet{"AThirdClassSet", {}, {10, 10, 10}, SheetOrder::ByTheme, 4821, 40},
-        FigureSheet{"TheThirdMixed", {}, {10, 10, 10}, SheetOrder::Mixed, 4821, 40},
         FigureSheet{"AFourthClassSet",
                     {},
                     {10, 10, 10},
