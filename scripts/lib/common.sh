@@ -17,8 +17,9 @@ DRILL_PACKAGES=(
     # The browser edition and its checks in three engines.
     emscripten python3-fonttools python3-brotli fonts-noto-cjk
     chromium firefox-esr webkit2gtk-driver locales curl poppler-utils
-    # LibreOffice Writer pasting a worksheet's copy, driven through UNO from Debian's Python.
-    libreoffice-writer python3-uno
+    # LibreOffice Writer pasting a worksheet's copy, and Calc the class's results table, driven
+    # through UNO from Debian's Python.
+    libreoffice-writer libreoffice-calc python3-uno
 )
 
 # What building the browser edition alone needs (Node.js and npm come with the machine).
