@@ -49,17 +49,6 @@ private:
     std::size_t next_ = 0;
 };
 
-std::string MarkOf(std::int32_t sheetNumber, std::int32_t version)
-{
-    std::string mark = std::to_string(sheetNumber);
-    mark += '-';
-    if (version < 26)
-        mark += static_cast<char>('A' + version);
-    else
-        mark.append(std::to_string(version + 1));
-    return mark;
-}
-
 std::string HeadingOf(const std::string &title, const SheetVersion &version)
 {
     constexpr std::string_view Gap = "　";
@@ -137,6 +126,17 @@ std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion:
 
 } // namespace
 
+std::string VersionMark(std::int32_t sheetNumber, std::int32_t version)
+{
+    std::string mark = std::to_string(sheetNumber);
+    mark += '-';
+    if (version < 26)
+        mark += static_cast<char>('A' + version);
+    else
+        mark.append(std::to_string(version + 1));
+    return mark;
+}
+
 std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings)
 {
     if (SheetProblems problems = CheckSheetSettings(settings); problems.Any())
@@ -159,7 +159,7 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
     const std::int32_t versions = VersionsOf(settings);
     for (std::int32_t v = 0; v < versions; ++v) {
         SheetVersion version;
-        version.Mark = MarkOf(settings.SheetNumber, v);
+        version.Mark = VersionMark(settings.SheetNumber, v);
         if (!settings.Names.empty())
             version.Name = settings.Names[static_cast<std::size_t>(v)];
         version.Heading = HeadingOf(settings.Title, version);

@@ -1,0 +1,199 @@
+#include "results/PastedLines.h"
+
+#include "marking/CheckTexts.h"
+#include "marking/CodePoints.h"
+#include "results/Blanks.h"
+
+#include <array>
+
+namespace drill {
+namespace {
+
+// The marks chats put around a quoted message or each of its lines.
+constexpr std::array<std::string_view, 7> QuoteMarks{">", "＞", "\"", "“", "”", "「", "」"};
+
+std::size_t QuoteAtStart(std::string_view text)
+{
+    for (const std::string_view quote : QuoteMarks)
+        if (text.starts_with(quote))
+            return quote.size();
+    return 0;
+}
+
+std::size_t QuoteAtEnd(std::string_view text)
+{
+    for (const std::string_view quote : QuoteMarks)
+        if (text.ends_with(quote))
+            return quote.size();
+    return 0;
+}
+
+std::string_view WithoutNoise(std::string_view line)
+{
+    for (;;) {
+        const std::size_t noise = BlankAtStart(line) + QuoteAtStart(line);
+        if (noise == 0)
+            break;
+        line.remove_prefix(noise);
+    }
+    for (;;) {
+        const std::size_t noise = BlankAtEnd(line) + QuoteAtEnd(line);
+        if (noise == 0)
+            break;
+        line.remove_suffix(noise);
+    }
+    return line;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+void SkipBlanks(std::string_view &text)
+{
+    while (const std::size_t blank = BlankAtStart(text))
+        text.remove_prefix(blank);
+}
+
+bool Take(std::string_view &text, std::string_view expected)
+{
+    if (!text.starts_with(expected))
+        return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+// A whole number of one to four ASCII digits: more than a sheet's questions
+// ever need, and no overflow to think of.
+std::optional<std::int32_t> TakeNumber(std::string_view &text)
+{
+    constexpr std::size_t MostDigits = 4;
+    std::size_t digits = 0;
+    std::int32_t value = 0;
+    while (digits < text.size() && IsDigit(text[digits])) {
+        if (digits == MostDigits)
+            return std::nullopt;
+        value = value * 10 + (text[digits] - '0');
+        ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    text.remove_prefix(digits);
+    return value;
+}
+
+// Where the first word of the line that the function finds to be the one
+// sought begins.
+template <typename Sought> std::optional<std::size_t> WordAt(std::string_view line, Sought sought)
+{
+    std::size_t start = 0;
+    while (start < line.size()) {
+        if (const std::size_t blank = BlankAtStart(line.substr(start))) {
+            start += blank;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < line.size() && BlankAtStart(line.substr(end)) == 0)
+            ++end;
+        if (sought(line.substr(start, end - start)))
+            return start;
+        start = end;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string ReadableText(std::string_view pasted)
+{
+    std::string text;
+    text.reserve(pasted.size());
+    for (std::size_t at = 0; at < pasted.size();) {
+        if (const std::optional<DecodedPoint> decoded = DecodeAt(pasted, at)) {
+            text.append(pasted.substr(at, decoded->Length));
+            at += decoded->Length;
+        } else {
+            text.append("\uFFFD");
+            ++at;
+        }
+    }
+    return text;
+}
+
+std::vector<PastedLine> PasteLines(std::string_view pasted)
+{
+    std::vector<PastedLine> lines;
+    for (;;) {
+        const std::size_t end = pasted.find_first_of("\r\n");
+        const std::string_view line = pasted.substr(0, end);
+        lines.push_back({TrimBlanks(line), WithoutNoise(line)});
+        if (end == std::string_view::npos)
+            break;
+        pasted.remove_prefix(pasted.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
+    }
+    return lines;
+}
+
+std::optional<std::string_view> CodeOnLine(std::string_view line)
+{
+    if (!Take(line, check::CodeLead))
+        return std::nullopt;
+    return TrimBlanks(line);
+}
+
+std::optional<std::string_view> NameOnLine(std::string_view line)
+{
+    if (!Take(line, check::NameLead))
+        return std::nullopt;
+    return TrimBlanks(line);
+}
+
+std::optional<ScoreLine> ReadScoreLine(std::string_view line)
+{
+    const std::optional<std::int32_t> questions = TakeNumber(line);
+    SkipBlanks(line);
+    if (!questions || !Take(line, "問中"))
+        return std::nullopt;
+    SkipBlanks(line);
+    const std::optional<std::int32_t> right = TakeNumber(line);
+    SkipBlanks(line);
+    if (!right || !Take(line, "問正解") || !line.empty())
+        return std::nullopt;
+    return ScoreLine{*questions, *right};
+}
+
+std::optional<QuestionLine> ReadQuestionLine(std::string_view line)
+{
+    if (!Take(line, "("))
+        return std::nullopt;
+    const std::optional<std::int32_t> number = TakeNumber(line);
+    if (!number || !Take(line, ")") || BlankAtStart(line) == 0)
+        return std::nullopt;
+    SkipBlanks(line);
+    if (!Take(line, check::RightMark) && !Take(line, check::WrongMark) && !Take(line, check::UnansweredMark))
+        return std::nullopt;
+    if (!line.empty() && BlankAtStart(line) == 0)
+        return std::nullopt;
+    return QuestionLine{*number, TrimBlanks(line)};
+}
+
+std::optional<std::size_t> MarkWordAt(std::string_view line, std::string_view mark)
+{
+    return WordAt(line, [&](std::string_view word) { return word == mark; });
+}
+
+bool HoldsAnyMark(std::string_view line)
+{
+    return WordAt(line,
+                  [](std::string_view word) {
+                      if (!TakeNumber(word) || !Take(word, "-"))
+                          return false;
+                      if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z')
+                          return true;
+                      return TakeNumber(word) && word.empty();
+                  })
+        .has_value();
+}
+
+} // namespace drill

@@ -1,0 +1,114 @@
+#include "results/PupilsTable.h"
+
+#include "results/ResultsTexts.h"
+
+namespace drill {
+namespace {
+
+using Row = std::vector<std::string>;
+
+std::string_view MarkCell(AnswerMark mark)
+{
+    switch (mark) {
+    case AnswerMark::Right:
+        return results::RightCell;
+    case AnswerMark::Wrong:
+        return results::WrongCell;
+    case AnswerMark::Unanswered:
+        break;
+    }
+    return results::UnansweredCell;
+}
+
+// Tabs (the reader keeps them inside a name) would split the cell.
+std::string NameCell(const std::string &name)
+{
+    std::string cell;
+    if (!name.empty() && std::string_view("=+-@").find(name.front()) != std::string_view::npos)
+        cell += '\'';
+    for (const char c : name)
+        cell += c == '\t' ? ' ' : c;
+    return cell;
+}
+
+std::vector<Row> Rows(const ClassTally &tally)
+{
+    Row header{std::string(results::NameHead), std::string(results::VersionHead),
+               std::string(results::ScoreHead), std::string(results::AskedHead)};
+    for (std::size_t question = 1; question <= tally.QuestionNumbers.size(); ++question)
+        header.push_back(std::string(results::QuestionColumnLead) + std::to_string(question));
+    std::vector<Row> rows{std::move(header)};
+    for (const PupilRow &pupil : tally.Pupils) {
+        Row row{NameCell(pupil.Name), pupil.Version, std::to_string(pupil.Right),
+                std::to_string(pupil.Asked)};
+        for (const AnswerMark mark : pupil.Marks)
+            row.emplace_back(MarkCell(mark));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string Escaped(const std::string &text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
+std::string PupilsTableText(const ClassTally &tally)
+{
+    std::string text;
+    for (const Row &row : Rows(tally)) {
+        for (std::size_t cell = 0; cell < row.size(); ++cell)
+            text.append(cell == 0 ? "" : "\t").append(row[cell]);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string PupilsTableHtml(const ClassTally &tally)
+{
+    std::string html = "<table>";
+    bool header = true;
+    for (const Row &row : Rows(tally)) {
+        const std::string_view cell = header ? "th" : "td";
+        html += "<tr>";
+        for (const std::string &text : row)
+            html.append("<")
+                .append(cell)
+                .append(">")
+                .append(Escaped(text))
+                .append("</")
+                .append(cell)
+                .append(">");
+        html += "</tr>";
+        header = false;
+    }
+    html += "</table>";
+    return html;
+}
+
+} // namespace drill

@@ -1,0 +1,62 @@
+#include "results/ReviewSheet.h"
+
+#include "results/ResultsTexts.h"
+#include "worksheet/WorksheetTexts.h"
+
+#include <algorithm>
+
+namespace drill {
+namespace {
+
+// The first characters of a text, counted by the bytes that start one.
+std::string FirstCharacters(const std::string &text, std::int32_t most)
+{
+    std::int32_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == most)
+            return text.substr(0, at);
+    return text;
+}
+
+} // namespace
+
+std::int32_t ReviewQuestions(std::int32_t theme, std::int32_t right, std::int32_t asked)
+{
+    constexpr std::int32_t Steps = 5; // of 20 % each
+    if (asked <= 0 || right * Steps >= asked * 4)
+        return 0;
+    const std::int32_t questions = Steps - right * Steps / asked;
+    const auto index = static_cast<std::size_t>(theme);
+    const std::int32_t most = index < ThemeCount ? ThemeSize(index) : SheetLimits::MaxFigures;
+    return std::min(questions, most);
+}
+
+std::optional<SheetSettings> ReviewSheetSettings(const ClassTally &tally, std::int32_t sheetNumber)
+{
+    if (!tally.Sheet)
+        return std::nullopt;
+    SheetSettings review;
+    bool any = false;
+    for (const ThemeShare &theme : tally.Themes) {
+        const std::int32_t questions = ReviewQuestions(theme.Theme, theme.Right, theme.Asked);
+        const auto index = static_cast<std::size_t>(theme.Theme);
+        if (index < ThemeCount)
+            review.Counts[index] = questions;
+        else
+            review.FigureCounts[index - ThemeCount] = questions;
+        any = any || questions > 0;
+    }
+    if (!any)
+        return std::nullopt;
+
+    const std::string title =
+        tally.Sheet->Title.empty() ? std::string(sheet::DefaultTitle) : tally.Sheet->Title;
+    const std::string suffix(results::ReviewSuffix);
+    review.Title = FirstCharacters(title, SheetLimits::MaxTitleLength - CharacterCount(suffix)) + suffix;
+    review.Order = tally.Sheet->Order;
+    review.VersionCount = VersionsOf(*tally.Sheet);
+    review.SheetNumber = sheetNumber;
+    return review;
+}
+
+} // namespace drill
