@@ -8,7 +8,8 @@
 // numbers alone, the same on every platform: the geometry takes only + − × ÷
 // and square roots of doubles, and its sines from a table.
 //
-// FigureSvg.h writes the figure as SVG; this is its geometry, as numbers.
+// FigureSvg.h writes the figure as SVG; this is its geometry, as numbers;
+// LabelPlacement.h says where its labels, arcs and extended sides go.
 #pragma once
 
 #include "worksheet/SheetSettings.h"
