@@ -17,6 +17,11 @@ inline constexpr std::string_view OpenButton = "結果を集計する";
 inline constexpr std::string_view PasteLabel = "結果を貼り付け";
 inline constexpr std::string_view TallyButton = "集計する";
 inline constexpr std::string_view ClearButton = "貼り付けた結果を消す";
+inline constexpr std::string_view PasteHint =
+    "クラスのチャットから、児童生徒の「結果をコピー」の結果を選んでコピーし、そのまま貼り付けてください。何人分でも、何度に分けても貼り付けられます。";
+inline constexpr std::string_view Cleared = "貼り付けた結果を消しました。";
+// Above the tables, where the page was opened from the drill's link, not a sheet's.
+inline constexpr std::string_view AnySheet = "いちばん多くの結果があるプリントを集計します。";
 
 // The tables' captions.
 inline constexpr std::string_view PupilsCaption = "一人ひとりの結果";
