@@ -95,7 +95,7 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
     // why }], review (a new sheet's settings, numbered newNumber, or null),
     // tsv, html }.
     Module.tallyResults = (sheet, pasted, newNumber) => {
-        const mixed = sheet ? writeForm({ ...sheet, names: "" }) : false;
+        const mixed = sheet ? writeForm(Object.assign({}, sheet, { names: "" })) : false;
         handIn([pasted, newNumber]);
         const tally = jsonOf(_drill_tally_results(Boolean(sheet), mixed));
         tally.rows.forEach((row) => (row.marks = row.marks.map((mark) => Marks[mark])));
