@@ -102,12 +102,18 @@ export async function createResultsView({ copyTextAndHtml, beep }) {
             [words.lowest, tally.lowest],
           ].flatMap(([term, value]) => [element('dt', {}, term), element('dd', {}, value)]),
         ),
-        table(
-          'PupilResults',
-          words.pupilsCaption,
-          [words.nameHead, words.versionHead, words.scoreHead, ...numbers],
-          tally.rows.map((row) => [row.name, row.mark, row.score, ...row.marks.map((mark) => words.marks[mark])]),
-          (row, column) => (column >= 3 ? `mark ${MarkCell[tally.rows[row].marks[column - 3]]}` : undefined),
+        // A sheet of forty questions is wider than a screen: the table
+        // scrolls on its own, reached by the keyboard too.
+        element(
+          'div',
+          { className: 'results-scroll', tabIndex: 0, role: 'region', 'aria-label': words.pupilsCaption },
+          table(
+            'PupilResults',
+            words.pupilsCaption,
+            [words.nameHead, words.versionHead, words.scoreHead, ...numbers],
+            tally.rows.map((row) => [row.name, row.mark, row.score, ...row.marks.map((mark) => words.marks[mark])]),
+            (row, column) => (column >= 3 ? `mark ${MarkCell[tally.rows[row].marks[column - 3]]}` : undefined),
+          ),
         ),
         element('div', { className: 'sheet-actions results-actions' }, copyButton, reviewButton),
         table(
