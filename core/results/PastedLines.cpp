@@ -5,12 +5,16 @@
 #include "results/Blanks.h"
 
 #include <array>
+#include <span>
 
 namespace drill {
 namespace {
 
-// The marks chats put around a quoted message or each of its lines.
-constexpr std::array<std::string_view, 7> QuoteMarks{">", "＞", "\"", "“", "”", "「", "」"};
+// The marks chats put around a quoted message or before each of its lines:
+// the first five at either end of a line, the ">" only leading one, as a
+// typed answer or a name may well end with ">" ("<b>").
+constexpr std::array<std::string_view, 7> QuoteMarks{"\"", "“", "”", "「", "」", ">", "＞"};
+constexpr std::size_t EndingQuoteMarks = 5;
 
 std::size_t QuoteAtStart(std::string_view text)
 {
@@ -22,7 +26,7 @@ std::size_t QuoteAtStart(std::string_view text)
 
 std::size_t QuoteAtEnd(std::string_view text)
 {
-    for (const std::string_view quote : QuoteMarks)
+    for (const std::string_view quote : std::span(QuoteMarks).first<EndingQuoteMarks>())
         if (text.ends_with(quote))
             return quote.size();
     return 0;

@@ -1,5 +1,6 @@
 #include "results/ReviewSheet.h"
 
+#include "results/Blanks.h"
 #include "results/ResultsTexts.h"
 #include "worksheet/WorksheetTexts.h"
 
@@ -52,7 +53,9 @@ std::optional<SheetSettings> ReviewSheetSettings(const ClassTally &tally, std::i
     const std::string title =
         tally.Sheet->Title.empty() ? std::string(sheet::DefaultTitle) : tally.Sheet->Title;
     const std::string suffix(results::ReviewSuffix);
-    review.Title = FirstCharacters(title, SheetLimits::MaxTitleLength - CharacterCount(suffix)) + suffix;
+    review.Title = std::string(TrimBlanks(
+                       FirstCharacters(title, SheetLimits::MaxTitleLength - CharacterCount(suffix)))) +
+                   suffix;
     review.Order = tally.Sheet->Order;
     review.VersionCount = VersionsOf(*tally.Sheet);
     review.SheetNumber = sheetNumber;
