@@ -1,11 +1,11 @@
 #include "marking/Marking.h"
 
 #include "marking/CodePoints.h"
-#include "working/Working.h"
+#include "working/QuestionNumbers.h"
 #include "worksheet/WorksheetTexts.h"
 
-#include <cstdint>
-#include <optional>
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace drill {
@@ -21,8 +21,22 @@ bool IsDigit(char32_t point)
     return point >= U'0' && point <= U'9';
 }
 
-// What was typed with the blanks dropped and the full-width digits, ｘ and ＝
-// read as their ASCII forms.
+constexpr char32_t DegreeSign = U'\u00B0';
+constexpr char32_t DegreeWord = U'度';
+// What other keyboards give for a degree sign: the kana sound mark a Japanese
+// keyboard offers beside 「°」, the ordinal indicator and the ring above.
+constexpr std::array<char32_t, 3> DegreeLookalikes{U'\u309C', U'\u00BA', U'\u02DA'};
+constexpr char32_t GroupMark = U',';
+constexpr char32_t RegularMark = U'正';
+constexpr std::u32string_view PolygonWord = U"角形";
+// The sides of the polygons whose names PolygonName writes.
+constexpr std::int32_t FewestSides = 3;
+constexpr std::int32_t MostSides = 99;
+// More digits than any answer has, and few enough that the value fits.
+constexpr std::size_t MostDigits = 9;
+
+// What was typed with the blanks dropped, the full-width digits, ｘ, ＝ and
+// ， read as their ASCII forms and another keyboard's degree sign as 「°」.
 std::u32string Normalised(const std::u32string &typed)
 {
     std::u32string normalised;
@@ -36,15 +50,14 @@ std::u32string Normalised(const std::u32string &typed)
             normalised += U'x';
         else if (point == U'\uFF1D')
             normalised += U'=';
+        else if (point == U'\uFF0C')
+            normalised += GroupMark;
+        else if (std::find(DegreeLookalikes.begin(), DegreeLookalikes.end(), point) != DegreeLookalikes.end())
+            normalised += DegreeSign;
         else
             normalised += point;
     }
     return normalised;
-}
-
-std::u32string Widened(std::string_view ascii)
-{
-    return std::u32string(ascii.begin(), ascii.end());
 }
 
 // The run of ASCII digits at the start of the text, moved off it.
@@ -58,29 +71,51 @@ std::u32string_view TakeDigits(std::u32string_view &text)
     return digits;
 }
 
-// An angle answer: its digits, and whether it answers a figure.
-struct AngleKey {
-    std::u32string Digits;
-    bool Figure = false;
-};
-
-// A polygon answer: its sides, and whether it names a regular one.
-struct PolygonKey {
-    std::int32_t Sides = 0;
-    bool Regular = false;
-};
-
-constexpr char32_t DegreeSign = U'\u00B0';
-constexpr char32_t DegreeWord = U'度';
-constexpr char32_t RegularMark = U'正';
-constexpr std::u32string_view PolygonWord = U"角形";
-// The sides of the polygons whose names PolygonName writes.
-constexpr std::int32_t FewestSides = 3;
-constexpr std::int32_t MostSides = 99;
-
-std::optional<AngleKey> ReadAngleKey(std::string_view answer)
+// The whole number at the start of the text, moved off it, written as on
+// paper: its digits with no 0 before them, or grouped in threes by commas
+// after a first group of one to three digits (「3,060」). Nothing for any
+// other digits and commas (「0540」「30,60」「3060,」「3,,060」), or more
+// digits than an answer has; the text is left as it was then.
+std::optional<std::int32_t> TakeNumber(std::u32string_view &text)
 {
-    AngleKey key;
+    std::u32string_view rest = text;
+    std::u32string_view group = TakeDigits(rest);
+    if (group.empty() || (group.front() == U'0' && (group.size() > 1 || rest.starts_with(GroupMark))))
+        return std::nullopt;
+    if (rest.starts_with(GroupMark) && group.size() > 3)
+        return std::nullopt;
+    std::int32_t value = 0;
+    std::size_t digits = 0;
+    for (;;) {
+        digits += group.size();
+        if (digits > MostDigits)
+            return std::nullopt;
+        for (const char32_t digit : group)
+            value = value * 10 + static_cast<std::int32_t>(digit - U'0');
+        if (!rest.starts_with(GroupMark))
+            break;
+        rest.remove_prefix(1);
+        group = TakeDigits(rest);
+        if (group.size() != 3)
+            return std::nullopt;
+    }
+    text = rest;
+    return value;
+}
+
+// The key: an angle's (its degrees, and whether it answers a figure) or a
+// polygon's (its sides, and whether it names a regular one).
+struct Key {
+    bool Angle = false;
+    bool Figure = false;
+    bool Regular = false;
+    std::int32_t Value = 0;
+};
+
+// 「540°」, 「∠x = 111°」.
+std::optional<Key> ReadAngleKey(std::string_view answer)
+{
+    Key key{.Angle = true};
     if (answer.starts_with(sheet::FigureAnswerLead)) {
         key.Figure = true;
         answer.remove_prefix(sheet::FigureAnswerLead.size());
@@ -90,16 +125,17 @@ std::optional<AngleKey> ReadAngleKey(std::string_view answer)
         return std::nullopt;
     std::u32string_view rest(*points);
     rest.remove_suffix(1);
-    const std::u32string_view digits = TakeDigits(rest);
-    if (digits.empty() || !rest.empty())
+    const std::optional<std::int32_t> degrees = TakeNumber(rest);
+    if (!degrees || !rest.empty())
         return std::nullopt;
-    key.Digits = digits;
+    key.Value = *degrees;
     return key;
 }
 
-std::optional<PolygonKey> ReadPolygonKey(std::string_view answer)
+// 「十四角形」, 「正十四角形」.
+std::optional<Key> ReadPolygonKey(std::string_view answer)
 {
-    PolygonKey key;
+    Key key;
     constexpr std::string_view Regular = "正";
     if (answer.starts_with(Regular)) {
         key.Regular = true;
@@ -107,15 +143,22 @@ std::optional<PolygonKey> ReadPolygonKey(std::string_view answer)
     }
     for (std::int32_t sides = FewestSides; sides <= MostSides; ++sides) {
         if (PolygonName(sides) == answer) {
-            key.Sides = sides;
+            key.Value = sides;
             return key;
         }
     }
     return std::nullopt;
 }
 
-// 「540」「540°」「540度」, and for a figure the same after 「∠x=」 or 「x=」.
-bool AngleRight(const AngleKey &key, std::u32string_view typed)
+std::optional<Key> ReadKey(std::string_view answer)
+{
+    if (std::optional<Key> angle = ReadAngleKey(answer))
+        return angle;
+    return ReadPolygonKey(answer);
+}
+
+// 「540」「540°」「540度」「1,620°」, and for a figure the same after 「∠x=」 or 「x=」.
+std::optional<std::int32_t> TypedDegrees(const Key &key, std::u32string_view typed)
 {
     if (key.Figure) {
         std::u32string_view lead = typed;
@@ -124,28 +167,55 @@ bool AngleRight(const AngleKey &key, std::u32string_view typed)
         if (lead.starts_with(U"x="))
             typed = lead.substr(2);
     }
-    if (TakeDigits(typed) != key.Digits)
-        return false;
-    return typed.empty() || typed == std::u32string_view(&DegreeSign, 1) ||
-           typed == std::u32string_view(&DegreeWord, 1);
+    const std::optional<std::int32_t> degrees = TakeNumber(typed);
+    if (!degrees)
+        return std::nullopt;
+    if (typed.empty() || typed == std::u32string_view(&DegreeSign, 1) ||
+        typed == std::u32string_view(&DegreeWord, 1))
+        return degrees;
+    return std::nullopt;
+}
+
+// The polygons' names without 「角形」, as code points: 「十四」 at 14.
+const std::array<std::u32string, MostSides + 1> &NumeralNames()
+{
+    static const std::array<std::u32string, MostSides + 1> names = [] {
+        std::array<std::u32string, MostSides + 1> made;
+        for (std::int32_t sides = FewestSides; sides <= MostSides; ++sides) {
+            std::u32string name = CodePoints(PolygonName(sides)).value_or(std::u32string{});
+            name.resize(name.size() - PolygonWord.size());
+            made[static_cast<std::size_t>(sides)] = std::move(name);
+        }
+        return made;
+    }();
+    return names;
 }
 
 // 「14」, or 「14角形」「十四角形」 with 「正」 before them where the polygon is regular.
-bool PolygonRight(const PolygonKey &key, std::u32string_view typed)
+std::optional<std::int32_t> TypedSides(const Key &key, std::u32string_view typed)
 {
-    const std::u32string digits = Widened(std::to_string(key.Sides));
     const bool regular = typed.starts_with(RegularMark);
     if (regular)
         typed.remove_prefix(1);
-    if (!typed.ends_with(PolygonWord))
-        return !regular && typed == digits;
-    typed.remove_suffix(PolygonWord.size());
-    if (regular && !key.Regular)
-        return false;
-    if (typed == digits)
-        return true;
-    const std::optional<std::u32string> name = CodePoints(PolygonName(key.Sides));
-    return name && typed == std::u32string_view(*name).substr(0, name->size() - PolygonWord.size());
+    const bool named = typed.ends_with(PolygonWord);
+    if (named)
+        typed.remove_suffix(PolygonWord.size());
+    if ((regular && !named) || (regular && !key.Regular))
+        return std::nullopt;
+    if (const std::optional<std::int32_t> sides = TakeNumber(typed))
+        return typed.empty() ? sides : std::nullopt;
+    if (!named)
+        return std::nullopt;
+    const auto &names = NumeralNames();
+    for (std::int32_t sides = FewestSides; sides <= MostSides; ++sides)
+        if (typed == names[static_cast<std::size_t>(sides)])
+            return sides;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> ValueOf(const Key &key, const std::u32string &normalised)
+{
+    return key.Angle ? TypedDegrees(key, normalised) : TypedSides(key, normalised);
 }
 
 } // namespace
@@ -158,13 +228,20 @@ AnswerMark MarkAnswer(std::string_view answer, std::string_view typed)
     const std::u32string normalised = Normalised(*points);
     if (normalised.empty())
         return AnswerMark::Unanswered;
+    const std::optional<Key> key = ReadKey(answer);
+    if (!key)
+        return AnswerMark::Wrong;
+    const std::optional<std::int32_t> value = ValueOf(*key, normalised);
+    return value == key->Value ? AnswerMark::Right : AnswerMark::Wrong;
+}
 
-    bool right = false;
-    if (const std::optional<AngleKey> angle = ReadAngleKey(answer))
-        right = AngleRight(*angle, normalised);
-    else if (const std::optional<PolygonKey> polygon = ReadPolygonKey(answer))
-        right = PolygonRight(*polygon, normalised);
-    return right ? AnswerMark::Right : AnswerMark::Wrong;
+std::optional<std::int32_t> TypedValue(std::string_view answer, std::string_view typed)
+{
+    const std::optional<std::u32string> points = CodePoints(typed);
+    const std::optional<Key> key = ReadKey(answer);
+    if (!points || !key)
+        return std::nullopt;
+    return ValueOf(*key, Normalised(*points));
 }
 
 } // namespace drill

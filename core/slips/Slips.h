@@ -4,6 +4,13 @@
 // as the marking reads it and named a slip only where its value is that slip's
 // alone: never for a right answer, never where two slips, or a slip and the
 // answer, come to the same value, never for an answer that matches none.
+//
+// A kind is one misconception with one hint, wherever it shows: taking the
+// exterior angles' sum for 180° is one kind in the questions on a regular
+// polygon's exterior angle and on a polygon from its exterior angle. The
+// comments give each kind's value, in the notation of the working: n the
+// polygon's sides, S a given sum, e a given exterior angle, a a given
+// interior one, k the ratio of interior to exterior, ∠x a figure's answer.
 #pragma once
 
 #include "figures/AngleFigure.h"
@@ -16,35 +23,30 @@
 namespace drill {
 
 enum class SlipKind {
-    // The sum of the interior angles.
-    SumTimesSides,        // 180°×n
-    SumTimesSidesLessOne, // 180°×(n−1)
-    SumGivenAsExterior,   // 360°
-    // One interior angle of a regular polygon.
-    InteriorGivenAsExterior, // 360°÷n
-    InteriorSumNotDivided,   // 180°×(n−2), not divided by n
-    // One exterior angle of a regular polygon.
-    ExteriorGivenAsInterior, // 180°−360°÷n
-    ExteriorFromStraight,    // 180°÷n
-    // Which polygon, from the sum S.
-    SidesTwoForgotten,   // S÷180
-    SidesTwoTakenAway,   // S÷180−2
-    SidesFromLessOne,    // S÷180+1
-    // Which regular polygon, from one exterior angle e.
-    SidesFromStraight,   // 180°÷e
-    SidesExteriorAsInterior, // 360°÷(180°−e)
-    // Which regular polygon, from one interior angle a.
-    SidesInteriorInto360,   // 360°÷a
-    SidesStoppedAtExterior, // 180°−a, the exterior angle, given as the sides
-    // Which regular polygon, from interior to exterior as k to 1.
-    SidesRatioWithoutOne,   // exterior 180°÷k: 2k
-    SidesRatioFrom360,      // exterior 360°÷(k+1): k+1
-    SidesRatioStoppedAtExterior, // 180°÷(k+1), the exterior angle, given as the sides
+    // The sum of the interior angles, worked with the wrong number of
+    // triangles or taken for the exterior angles' sum.
+    SumTimesSides,          // theme 0: 180°×n
+    SumTimesSidesLessOne,   // theme 0: 180°×(n−1); theme 3: S÷180＋1
+    SumTimesSidesLessThree, // theme 0: 180°×(n−3), the diagonals from a vertex for the triangles; theme 3: S÷180＋3
+    SumGivenAsExterior,     // theme 0: 360°
+    // One angle of a regular polygon.
+    InteriorGivenAsExterior, // theme 1: 360°÷n
+    InteriorSumNotDivided,   // theme 1: 180°×(n−2), not divided by n
+    ExteriorGivenAsInterior, // theme 2: 180°−360°÷n
+    ExteriorSumNotDivided,   // theme 2: 360°, not divided by n
+    ExteriorSumAsStraight,   // 180° for the exterior angles' sum: theme 2: 180°÷n; theme 4: 180°÷e
+    // Which polygon.
+    SidesTwoForgotten,      // theme 3: S÷180, the n−2
+    SidesTwoTakenAway,      // theme 3: S÷180−2
+    ExteriorUsedAsInterior, // theme 4: 360°÷(180°−e); the figures that mix them: a shown exterior angle e (or all) taken for the interior one
+    SidesInteriorInto360,   // theme 5: 360°÷a
+    SidesStoppedAtExterior, // the exterior angle given as the sides: theme 5: 180°−a; theme 6: 180°÷(k＋1)
+    SidesRatioWithoutOne,   // theme 6: the exterior angle as 180°÷k, so 360°÷(180°÷k)
+    SidesRatioFrom360,      // theme 6: the exterior angle as 360°÷(k＋1), so k＋1
     // A figure.
-    FigureWrongPolygon,      // the interior angles' sum of a polygon with one side more or fewer
-    FigureAngleBeside,       // 180°−∠x, the angle beside ∠x
-    FigureExteriorAsInterior, // a shown exterior angle used as if it were the interior one
-    FigureInteriorSumForExterior, // the interior angles' sum where the exterior ones' (360°) is meant
+    FigureWrongPolygon,           // ∠x from the interior angles' sum of a polygon of one corner more or fewer
+    FigureAngleBeside,            // ∠x shown outside: 180°−∠x, the interior angle beside it
+    FigureInteriorSumForExterior, // every angle shown outside: 180°×(n−2) less the given ones, for 360° less them
 };
 
 // A slip of one question: its kind and the value it leads to, in the answer's
@@ -58,14 +60,18 @@ struct Slip {
 using SlipList = std::vector<Slip>;
 
 // The slips of a bank question of theme 0 to 6, read from its text as its
-// working is; none for a text the theme's wording does not hold.
+// working is; none for a text the theme's wording does not hold. A list
+// holds only the slips that can be named, in the order of the theme's
+// table, each once: every value whole and positive (a polygon's at least 3
+// sides, a division that is not whole gives none), none the right answer's,
+// none that another kind's slip comes to as well.
 SlipList BankSlips(std::size_t theme, std::string_view question);
 
-// The slips of a figure question.
+// The slips of a figure question, held as a bank question's are.
 SlipList FigureSlips(const AngleFigure &figure);
 
 // The slip that a typed answer shows against the key's answer text, read as
-// the marking reads it; none as said above.
+// the marking reads it (TypedValue); none as said above.
 std::optional<SlipKind> SlipShown(std::string_view answer, const SlipList &slips, std::string_view typed);
 
 // The hint shown under the answer: 「180°×n で計算していませんか。」.

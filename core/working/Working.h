@@ -29,7 +29,4 @@ WorkingLines BankWorking(std::size_t theme, std::string_view question);
 // interior one where the theme mixes them.
 WorkingLines FigureWorking(const AngleFigure &figure);
 
-// A polygon's name in kanji numerals, as the bank writes it: 5 gives 「五角形」.
-std::string PolygonName(std::int32_t sides);
-
 } // namespace drill

@@ -1,5 +1,6 @@
 // Marking a pupil's typed answer against the key: the table of accepted and
-// refused forms for every kind of answer the key holds, then every answer of
+// refused forms for every kind of answer the key holds, the value a typed
+// answer is read as, the same reading that marks it, then every answer of
 // the bank and of a set of figures marked by its own text and by its bare
 // number, and typed texts built to be long or hostile.
 #include "marking/Marking.h"
@@ -47,6 +48,51 @@ constexpr MarkCase AcceptedAndRefused[] = {
     {"540°", " 5 4 0 ° ", Right},
     {"540°", "\u3000５４０\u3000度\n", Right},
     {"165°", "１６５°", Right},
+    // Another keyboard's degree sign: the kana sound mark beside 「°」 on a
+    // Japanese keyboard (U+309C), the ordinal indicator (U+00BA), the ring above (U+02DA).
+    {"3060°", "3060゜", Right},
+    {"3060°", "3060º", Right},
+    {"3060°", "3060˚", Right},
+    {"540°", "５４０゜", Right},
+    {"540°", "540 ˚", Right},
+    {"540°", "540゛", Wrong},
+    {"540°", "540ﾟ", Wrong},
+    {"540°", "540\u309A", Wrong},
+    {"540°", "540゜゜", Wrong},
+    {"540°", "540゜°", Wrong},
+    {"540°", "540度゜", Wrong},
+    {"540°", "゜540", Wrong},
+    {"540°", "ª540", Wrong},
+    {"540°", "540ª", Wrong},
+    // Thousands grouped by a comma, half- or full-width, as on paper: after a
+    // first group of one to three digits, groups of exactly three.
+    {"3060°", "3,060", Right},
+    {"3060°", "3，060", Right},
+    {"3060°", "３，０６０", Right},
+    {"3060°", "3,060°", Right},
+    {"3060°", "3,060度", Right},
+    {"1620°", "1,620°", Right},
+    {"1620°", "1，620゜", Right},
+    {"3060°", "3, 060", Right},
+    {"3060°", "30,60", Wrong},
+    {"3060°", "306,0", Wrong},
+    {"3060°", "3060,", Wrong},
+    {"3060°", "3060，", Wrong},
+    {"3060°", ",3060", Wrong},
+    {"3060°", "3,06,0", Wrong},
+    {"3060°", "3,,060", Wrong},
+    {"3060°", "3,0600", Wrong},
+    {"3060°", "3,060,", Wrong},
+    {"3060°", "03,060", Wrong},
+    {"3060°", "0,003,060", Wrong},
+    {"3060°", "3.060", Wrong},
+    {"3060°", "3、060", Wrong},
+    {"3060°", "3'060", Wrong},
+    {"3060°", "3,060,000", Wrong},
+    {"3060°", "3,060°,", Wrong},
+    {"540°", "5,40", Wrong},
+    {"540°", "0,540", Wrong},
+    {"540°", ",540", Wrong},
     {"540°", "541", Wrong},
     {"540°", "54", Wrong},
     {"540°", "5400", Wrong},
@@ -64,7 +110,6 @@ constexpr MarkCase AcceptedAndRefused[] = {
     {"540°", "約540°", Wrong},
     {"540°", "540°です", Wrong},
     {"540°", "五百四十度", Wrong},
-    {"540°", "540˚", Wrong},
     {"540°", "∠x=540°", Wrong}, // only a figure's answer is an angle named x
     {"540°", "五角形", Wrong},
     {"540°", "<img src=x onerror=alert(1)>", Wrong},
@@ -97,6 +142,10 @@ constexpr MarkCase AcceptedAndRefused[] = {
     {"∠x = 111°", "y=111", Wrong},
     {"∠x = 111°", "111=x", Wrong},
     {"∠x = 111°", "x=111°x", Wrong},
+    {"∠x = 111°", "∠x=111゜", Right},
+    {"∠x = 111°", "x＝１１１º", Right},
+    {"∠x = 111°", "x=,111", Wrong},
+    {"∠x = 111°", "x=111,", Wrong},
 
     // A polygon: its number of sides, or its name in digits or in kanji as the key writes them.
     {"十四角形", "十四角形", Right},
@@ -123,6 +172,9 @@ constexpr MarkCase AcceptedAndRefused[] = {
     {"十四角形", "正十四角形", Wrong}, // says more than is true
     {"十四角形", "正14角形", Wrong},
     {"十四角形", "<b>14</b>", Wrong},
+    {"十四角形", "14,", Wrong},
+    {"十四角形", ",14角形", Wrong},
+    {"十四角形", "1,4角形", Wrong},
     {"十角形", "10", Right},
     {"十角形", "十角形", Right},
     {"十角形", "正十角形", Wrong},
@@ -176,6 +228,63 @@ TEST(Marking, AcceptsAndRefusesTheFormsInTheTable)
     for (const MarkCase &row : AcceptedAndRefused)
         EXPECT_EQ(Shown(MarkAnswer(row.Answer, row.Typed)), Shown(row.Mark))
             << "answer 「" << row.Answer << "」 typed 「" << row.Typed << "」";
+}
+
+// What a typed answer says, read for the key's kind: degrees, or a polygon's sides.
+struct ValueCase {
+    std::string_view Answer;
+    std::string_view Typed;
+    std::optional<std::int32_t> Value;
+};
+
+constexpr ValueCase TypedValues[] = {
+    {"540°", "540", 540},
+    {"540°", "１９８０度", 1980},
+    {"540°", "1,980゜", 1980},
+    {"540°", " 3 ， 4 2 0 º", 3420},
+    {"540°", "0", 0},
+    {"540°", "0540", std::nullopt},
+    {"540°", "54,0", std::nullopt},
+    {"540°", "x=541", std::nullopt}, // a figure's answer alone is an angle named x
+    {"540°", "九百度", std::nullopt},
+    {"540°", "1234567890", std::nullopt},
+    {"540°", "", std::nullopt},
+    {"∠x = 111°", "∠x=291°", 291},
+    {"∠x = 111°", "ｘ＝２９１", 291},
+    {"∠x = 111°", "291", 291},
+    {"十四角形", "12", 12},
+    {"十四角形", "十二角形", 12},
+    {"十四角形", "１２角形", 12},
+    {"十四角形", "九十九角形", 99},
+    {"十四角形", "正十二角形", std::nullopt}, // says more than the key's kind of polygon
+    {"十四角形", "12°", std::nullopt},
+    {"十四角形", "一十二角形", std::nullopt},
+    {"正十四角形", "正十二角形", 12},
+    {"正十四角形", "正12角形", 12},
+    {"正十四角形", "三角形", 3},
+    {"正十四角形", "正12", std::nullopt},
+    {"正十四角形", "540°", std::nullopt},
+    {"五百四十度", "540", std::nullopt}, // no key the bank or a figure writes
+};
+
+TEST(Marking, ReadsWhatATypedAnswerSaysForTheKeysKind)
+{
+    for (const ValueCase &row : TypedValues)
+        EXPECT_EQ(drill::TypedValue(row.Answer, row.Typed), row.Value)
+            << "answer 「" << row.Answer << "」 typed 「" << row.Typed << "」";
+}
+
+// The marking is the reading: right exactly where the typed value is the key's own.
+TEST(Marking, MarksRightExactlyWhereTheTypedValueIsTheKeys)
+{
+    for (const MarkCase &row : AcceptedAndRefused) {
+        if (row.Mark == Unanswered)
+            continue;
+        const std::optional<std::int32_t> key = drill::TypedValue(row.Answer, row.Answer);
+        ASSERT_TRUE(key) << row.Answer;
+        EXPECT_EQ(drill::TypedValue(row.Answer, row.Typed) == key, row.Mark == Right)
+            << "answer 「" << row.Answer << "」 typed 「" << row.Typed << "」";
+    }
 }
 
 // The sides of a polygon the bank names, found among the names this test's own

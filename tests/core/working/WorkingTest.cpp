@@ -7,8 +7,10 @@
 // its number of corners. The wording of each kind is pinned by a table, and
 // the golden table pins whole sheets' working on every platform.
 #include "working/Working.h"
+#include "working/QuestionNumbers.h"
 #include "BankDerivation.h"
 #include "Fnv1a.h"
+#include "HandBuiltFigure.h"
 #include "SvgFigure.h"
 #include "worksheet/Worksheet.h"
 
@@ -263,23 +265,6 @@ TEST(BankWorking, AQuestionOutsideItsThemesWordingHasNone)
         EXPECT_TRUE(drill::BankWorking(theme, "何角形ですか。").empty()) << theme;
     }
     EXPECT_TRUE(drill::BankWorking(7, "五角形の内角の和は何度ですか。").empty());
-}
-
-// A figure of the theme with these interior angles round it, those marked
-// true shown outside, ∠x at `unknown`.
-drill::AngleFigure FigureOf(drill::FigureTheme theme, std::vector<std::int32_t> interiors,
-                            std::vector<bool> outside, std::size_t unknown)
-{
-    drill::AngleFigure figure;
-    figure.Theme = theme;
-    figure.Unknown = unknown;
-    for (std::size_t i = 0; i < interiors.size(); ++i) {
-        drill::FigureCorner corner;
-        corner.Interior = interiors[i];
-        corner.Outside = outside.empty() ? theme == drill::FigureTheme::Exterior : outside[i];
-        figure.Corners.push_back(corner);
-    }
-    return figure;
 }
 
 TEST(FigureWorking, EachThemeIsWorkedAsTheTextbooksDo)

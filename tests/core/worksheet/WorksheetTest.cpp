@@ -338,7 +338,7 @@ TEST(WorksheetPaging, PagesBreakWhereTheNextQuestionNoLongerFits)
     for (const Case &c : cases) {
         drill::SheetVersion version;
         for (const char *kind = c.layout; *kind; ++kind)
-            version.Questions.push_back({-1, 0, {}, {}, {}, *kind == 'f' ? "<svg/>" : "", {}});
+            version.Questions.push_back({-1, 0, {}, {}, {}, *kind == 'f' ? "<svg/>" : "", {}, {}});
         EXPECT_EQ(drill::PageStarts(version), c.starts) << c.layout;
     }
 }
