@@ -183,7 +183,8 @@ PastedResults ReadPastedResults(std::string_view pasted)
 
 std::string UnreadReasonText(const UnreadResult &unread)
 {
-    const std::string number = "(" + std::to_string(unread.Question) + ")";
+    std::string number = "(";
+    number.append(std::to_string(unread.Question)).append(")");
     switch (unread.Reason) {
     case UnreadReason::CodeUnread:
         return std::string(results::CodeUnread);

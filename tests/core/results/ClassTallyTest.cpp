@@ -214,6 +214,50 @@ TEST(ClassTally, KeepsApartEveryResultOfAnotherSheetThanTheOneGiven)
     EXPECT_EQ(tally.OtherSheets[4].Version, "4821-A");
 }
 
+TEST(ClassTally, CountsUnnamedPupilsOfOneVersionApartUnlessTheirAnswersAreAlike)
+{
+    const SheetSettings sheet = ClassSheet();
+    const std::string paste = ResultOf(sheet, {"", 0, {Right, Right, Nothing, Nothing}}) +
+                              ResultOf(sheet, {"", 0, {Right, Nothing, Nothing, Nothing}}) +
+                              ResultOf(sheet, {"", 0, {Right, Right, Nothing, Nothing}});
+    const ClassTally tally = drill::TallyClass(FilledBank(), sheet, drill::ReadPastedResults(paste));
+    ASSERT_EQ(tally.Pupils.size(), 2u);
+    EXPECT_EQ(tally.Pupils[0].Name, "名前なし1");
+    EXPECT_EQ(tally.Pupils[0].Marks, (std::vector<AnswerMark>{R, U, U, U}));
+    EXPECT_EQ(tally.Pupils[1].Name, "名前なし2");
+    EXPECT_EQ(tally.Pupils[1].Marks, (std::vector<AnswerMark>{R, R, U, U}));
+}
+
+// The tally makes its sheets without their figures' pictures and working,
+// which it does not show; what it marks against must still be the sheet
+// the pupils were given.
+TEST(ClassTally, MarksAgainstTheSameQuestionsThePupilsWereGiven)
+{
+    const SheetSettings sheets[] = {
+        ClassSheet(),
+        {"", {2, 2, 2, 2, 2, 2, 2}, SheetOrder::Mixed, 9000, 6, {}, {3, 3, 3}},
+    };
+    for (const SheetSettings &settings : sheets) {
+        const drill::Worksheet whole = Make(settings);
+        const auto forMarking = std::get<drill::Worksheet>(
+            drill::MakeWorksheet(FilledBank(), settings, drill::SheetParts::ForMarking));
+        ASSERT_EQ(forMarking.Versions.size(), whole.Versions.size());
+        for (std::size_t v = 0; v < whole.Versions.size(); ++v) {
+            const auto &questions = whole.Versions[v].Questions;
+            ASSERT_EQ(forMarking.Versions[v].Questions.size(), questions.size());
+            for (std::size_t at = 0; at < questions.size(); ++at) {
+                const drill::SheetQuestion &marked = forMarking.Versions[v].Questions[at];
+                EXPECT_EQ(marked.Entry, questions[at].Entry);
+                EXPECT_EQ(marked.Theme, questions[at].Theme);
+                EXPECT_EQ(marked.Number, questions[at].Number);
+                EXPECT_EQ(marked.Answer, questions[at].Answer);
+                EXPECT_EQ(marked.Slips, questions[at].Slips);
+                EXPECT_TRUE(marked.Figure.empty() && marked.Working.empty());
+            }
+        }
+    }
+}
+
 TEST(ClassTally, TellsWhereNothingWasRead)
 {
     const ClassTally tally =
