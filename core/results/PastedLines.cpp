@@ -16,36 +16,14 @@ namespace {
 constexpr std::array<std::string_view, 7> QuoteMarks{"\"", "“", "”", "「", "」", ">", "＞"};
 constexpr std::size_t EndingQuoteMarks = 5;
 
-std::size_t QuoteAtStart(std::string_view text)
-{
-    for (const std::string_view quote : QuoteMarks)
-        if (text.starts_with(quote))
-            return quote.size();
-    return 0;
-}
-
-std::size_t QuoteAtEnd(std::string_view text)
-{
-    for (const std::string_view quote : std::span(QuoteMarks).first<EndingQuoteMarks>())
-        if (text.ends_with(quote))
-            return quote.size();
-    return 0;
-}
-
 std::string_view WithoutNoise(std::string_view line)
 {
-    for (;;) {
-        const std::size_t noise = BlankAtStart(line) + QuoteAtStart(line);
-        if (noise == 0)
-            break;
+    // A blank and a quote mark never start at the same byte, so at most one counts.
+    while (const std::size_t noise = BlankAtStart(line) + FormAtStart(line, QuoteMarks))
         line.remove_prefix(noise);
-    }
-    for (;;) {
-        const std::size_t noise = BlankAtEnd(line) + QuoteAtEnd(line);
-        if (noise == 0)
-            break;
+    while (const std::size_t noise =
+               BlankAtEnd(line) + FormAtEnd(line, std::span(QuoteMarks).first<EndingQuoteMarks>()))
         line.remove_suffix(noise);
-    }
     return line;
 }
 

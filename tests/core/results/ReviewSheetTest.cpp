@@ -12,7 +12,6 @@ using drill::SheetOrder;
 using drill::SheetSettings;
 
 struct Share {
-    std::int32_t Theme;
     std::int32_t Right;
     std::int32_t Asked;
     std::int32_t Questions;
@@ -21,17 +20,16 @@ struct Share {
 TEST(ReviewSheet, GivesMoreQuestionsAsTheShareFalls)
 {
     const Share shares[] = {
-        {0, 10, 10, 0},  {0, 8, 10, 0},  // 80 % and up: no review
-        {0, 79, 100, 2}, {0, 6, 10, 2},  // 60 % up to 80 %
-        {0, 59, 100, 3}, {1, 2, 5, 3},   // 40 % up to 60 %
-        {2, 39, 100, 4}, {3, 1, 5, 4},   // 20 % up to 40 %
-        {4, 19, 100, 5}, {6, 0, 40, 5},  // under 20 %
-        {7, 0, 3, 5},    {9, 25, 40, 2}, // figures alike
-        {0, 0, 0, 0},                    // a theme not asked
+        {10, 10, 0},  {8, 10, 0}, // 80 % and up: no review
+        {79, 100, 2}, {6, 10, 2}, // 60 % up to 80 %
+        {59, 100, 3}, {2, 5, 3},  // 40 % up to 60 %
+        {39, 100, 4}, {1, 5, 4},  // 20 % up to 40 %
+        {19, 100, 5}, {0, 40, 5}, // under 20 %
+        {0, 0, 0},                // not asked
     };
     for (const Share &share : shares)
-        EXPECT_EQ(drill::ReviewQuestions(share.Theme, share.Right, share.Asked), share.Questions)
-            << share.Theme << ": " << share.Right << "/" << share.Asked;
+        EXPECT_EQ(drill::ReviewQuestions(share.Right, share.Asked), share.Questions)
+            << share.Right << "/" << share.Asked;
 }
 
 ClassTally Tallied(const std::string &title, std::int32_t shareOfTheme5)
