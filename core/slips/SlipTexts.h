@@ -32,7 +32,7 @@ inline constexpr std::string_view SidesRatioFrom360 = "内角と外角の和を 
 
 // A figure.
 inline constexpr std::string_view FigureWrongPolygon = "ちがう多角形の内角の和を使っていませんか。";
-inline constexpr std::string_view FigureAngleBeside = "∠x ととなり合う内角を答えていませんか。";
+inline constexpr std::string_view FigureAngleBeside = "∠x ととなり合う角を答えていませんか。";
 inline constexpr std::string_view FigureInteriorSumForExterior = "外角の和に、内角の和を使っていませんか。";
 
 } // namespace drill::slip

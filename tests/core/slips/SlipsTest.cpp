@@ -72,31 +72,39 @@ struct TableCase {
 };
 
 const TableCase Tables[] = {
-    {0, "十一角形の内角の和は何度ですか。", // 180°×(11−2)＝1620°
+    {0,
+     "十一角形の内角の和は何度ですか。", // 180°×(11−2)＝1620°
      {{SlipKind::SumTimesSides, 1980},
       {SlipKind::SumTimesSidesLessOne, 1800},
       {SlipKind::SumTimesSidesLessThree, 1440},
       {SlipKind::SumGivenAsExterior, 360}}},
-    {1, "正十二角形の１つの内角は何度ですか。", // 1800°÷12＝150°
+    {1,
+     "正十二角形の１つの内角は何度ですか。", // 1800°÷12＝150°
      {{SlipKind::InteriorGivenAsExterior, 30}, {SlipKind::InteriorSumNotDivided, 1800}}},
-    {2, "正十二角形の１つの外角は何度ですか。", // 360°÷12＝30°
+    {2,
+     "正十二角形の１つの外角は何度ですか。", // 360°÷12＝30°
      {{SlipKind::ExteriorGivenAsInterior, 150},
       {SlipKind::ExteriorSumNotDivided, 360},
       {SlipKind::ExteriorSumAsStraight, 15}}},
-    {3, "内角の和が 2160°である多角形は何角形ですか。", // n−2＝12, n＝14
+    {3,
+     "内角の和が 2160°である多角形は何角形ですか。", // n−2＝12, n＝14
      {{SlipKind::SidesTwoForgotten, 12},
       {SlipKind::SidesTwoTakenAway, 10},
       {SlipKind::SumTimesSidesLessOne, 13},
       {SlipKind::SumTimesSidesLessThree, 15}}},
-    {4, "１つの外角が 30°である正多角形は正何角形ですか。", // 360°÷30°＝12; 360°÷150° is not whole
+    {4,
+     "１つの外角が 30°である正多角形は正何角形ですか。", // 360°÷30°＝12; 360°÷150° is not whole
      {{SlipKind::ExteriorSumAsStraight, 6}}},
-    {5, "１つの内角が 120°である正多角形は正何角形ですか。", // 180°−120°＝60°, 360°÷60°＝6
+    {5,
+     "１つの内角が 120°である正多角形は正何角形ですか。", // 180°−120°＝60°, 360°÷60°＝6
      {{SlipKind::SidesInteriorInto360, 3}, {SlipKind::SidesStoppedAtExterior, 60}}},
-    {6, "内角が外角の２倍である正多角形は正何角形ですか。", // 180°÷(2＋1)＝60°, 360°÷60°＝6
+    {6,
+     "内角が外角の２倍である正多角形は正何角形ですか。", // 180°÷(2＋1)＝60°, 360°÷60°＝6
      {{SlipKind::SidesRatioWithoutOne, 4},
       {SlipKind::SidesRatioFrom360, 3},
       {SlipKind::SidesStoppedAtExterior, 60}}},
-    {6, "内角と外角の比が 8：1 である正多角形は正何角形ですか。", // 180°÷8 is not whole
+    {6,
+     "内角と外角の比が 8：1 である正多角形は正何角形ですか。", // 180°÷8 is not whole
      {{SlipKind::SidesRatioFrom360, 9}, {SlipKind::SidesStoppedAtExterior, 20}}},
 };
 
@@ -115,8 +123,10 @@ struct FigureTableCase {
 TEST(FigureSlips, EachFigureThemeHasItsTable)
 {
     const FigureTableCase cases[] = {
-        // 180°×(6−2)−429°＝291°; a triangle's 180° leaves nothing.
-        {"interior angles", Pentagon, {{SlipKind::FigureWrongPolygon, 291}}},
+        // 180°×(6−2)−429°＝291°; a quadrilateral's 360° leaves nothing.
+        {"interior angles",
+         Pentagon,
+         {{SlipKind::FigureWrongPolygon, 291}, {SlipKind::FigureAngleBeside, 69}}},
         {"exterior angles",
          PentagonOutside,
          {{SlipKind::FigureAngleBeside, 135}, {SlipKind::FigureInteriorSumForExterior, 225}}},
@@ -124,6 +134,7 @@ TEST(FigureSlips, EachFigureThemeHasItsTable)
         {"both, ∠x inside",
          MixedInside,
          {{SlipKind::FigureWrongPolygon, 275},
+          {SlipKind::FigureAngleBeside, 85},
           {SlipKind::ExteriorUsedAsInterior, 149},
           {SlipKind::ExteriorUsedAsInterior, 11},
           {SlipKind::ExteriorUsedAsInterior, 65}}},
@@ -160,13 +171,20 @@ const WorkedCase BankCases[] = {
     {3, "内角の和が 2160°である多角形は何角形ですか。", "十四角形", "十二角形", SlipKind::SidesTwoForgotten},
     {3, "内角の和が 2160°である多角形は何角形ですか。", "十四角形", "10", SlipKind::SidesTwoTakenAway},
     {3, "内角の和が 2160°である多角形は何角形ですか。", "十四角形", "13角形", SlipKind::SumTimesSidesLessOne},
-    {3, "内角の和が 2160°である多角形は何角形ですか。", "十四角形", "十五角形", SlipKind::SumTimesSidesLessThree},
-    {4, "１つの外角が 30°である正多角形は正何角形ですか。", "正十二角形", "正六角形", SlipKind::ExteriorSumAsStraight},
-    {5, "１つの内角が 120°である正多角形は正何角形ですか。", "正六角形", "正三角形", SlipKind::SidesInteriorInto360},
-    {5, "１つの内角が 135°である正多角形は正何角形ですか。", "正八角形", "45", SlipKind::SidesStoppedAtExterior},
-    {6, "内角が外角の２倍である正多角形は正何角形ですか。", "正六角形", "正四角形", SlipKind::SidesRatioWithoutOne},
-    {6, "内角と外角の比が 4：1 である正多角形は正何角形ですか。", "正十角形", "5", SlipKind::SidesRatioFrom360},
-    {6, "内角と外角の比が 4：1 である正多角形は正何角形ですか。", "正十角形", "36", SlipKind::SidesStoppedAtExterior},
+    {3, "内角の和が 2160°である多角形は何角形ですか。", "十四角形", "十五角形",
+     SlipKind::SumTimesSidesLessThree},
+    {4, "１つの外角が 30°である正多角形は正何角形ですか。", "正十二角形", "正六角形",
+     SlipKind::ExteriorSumAsStraight},
+    {5, "１つの内角が 120°である正多角形は正何角形ですか。", "正六角形", "正三角形",
+     SlipKind::SidesInteriorInto360},
+    {5, "１つの内角が 135°である正多角形は正何角形ですか。", "正八角形", "45",
+     SlipKind::SidesStoppedAtExterior},
+    {6, "内角が外角の２倍である正多角形は正何角形ですか。", "正六角形", "正四角形",
+     SlipKind::SidesRatioWithoutOne},
+    {6, "内角と外角の比が 4：1 である正多角形は正何角形ですか。", "正十角形", "5",
+     SlipKind::SidesRatioFrom360},
+    {6, "内角と外角の比が 4：1 である正多角形は正何角形ですか。", "正十角形", "36",
+     SlipKind::SidesStoppedAtExterior},
 };
 
 struct WorkedFigure {
@@ -184,13 +202,19 @@ std::string KeyOf(const drill::AngleFigure &figure)
 
 const WorkedFigure FigureCases[] = {
     {"a hexagon's sum for a pentagon's", Pentagon, "∠x=291°", SlipKind::FigureWrongPolygon},
+    {"the exterior angle beside ∠x, shown inside", Pentagon, "69°", SlipKind::FigureAngleBeside},
     {"the interior angle beside ∠x", PentagonOutside, "135", SlipKind::FigureAngleBeside},
-    {"the interior angles' sum for the exterior ones'", PentagonOutside, "225°", SlipKind::FigureInteriorSumForExterior},
-    {"the exterior angle 63° taken for its interior one", MixedInside, "149", SlipKind::ExteriorUsedAsInterior},
-    {"the exterior angle 132° taken for its interior one", MixedInside, "x=11", SlipKind::ExteriorUsedAsInterior},
-    {"both exterior angles taken for their interior ones", MixedInside, "65度", SlipKind::ExteriorUsedAsInterior},
+    {"the interior angles' sum for the exterior ones'", PentagonOutside, "225°",
+     SlipKind::FigureInteriorSumForExterior},
+    {"the exterior angle 63° taken for its interior one", MixedInside, "149",
+     SlipKind::ExteriorUsedAsInterior},
+    {"the exterior angle 132° taken for its interior one", MixedInside, "x=11",
+     SlipKind::ExteriorUsedAsInterior},
+    {"both exterior angles taken for their interior ones", MixedInside, "65度",
+     SlipKind::ExteriorUsedAsInterior},
     {"the interior angle beside ∠x, shown outside", MixedOutside, "130°", SlipKind::FigureAngleBeside},
-    {"the exterior angle 85° taken for its interior one", MixedOutside, "40", SlipKind::ExteriorUsedAsInterior},
+    {"the exterior angle 85° taken for its interior one", MixedOutside, "40",
+     SlipKind::ExteriorUsedAsInterior},
     {"a triangle's sum, then 180° less it", MixedOutside, "230", SlipKind::FigureWrongPolygon},
 };
 
@@ -234,7 +258,8 @@ TEST(SlipShown, ASlipTypedInAnyFormTheMarkingAcceptsIsNamed)
         EXPECT_EQ(drill::SlipShown("正六角形", regular, typed), SlipKind::SidesInteriorInto360) << typed;
 
     const SlipList figure = drill::FigureSlips(Pentagon);
-    for (const std::string_view typed : {"291", "291°", "∠x=291°", "∠x = 291度", "x＝２９１", "ｘ=２９１゜", "∠ｘ＝291"})
+    for (const std::string_view typed :
+         {"291", "291°", "∠x=291°", "∠x = 291度", "x＝２９１", "ｘ=２９１゜", "∠ｘ＝291"})
         EXPECT_EQ(drill::SlipShown(KeyOf(Pentagon), figure, typed), SlipKind::FigureWrongPolygon) << typed;
 }
 
@@ -268,7 +293,7 @@ TEST(SlipShown, AnAnswerThatMatchesNoSlipNamesNone)
         EXPECT_EQ(drill::SlipShown("1620°", sum, typed), std::nullopt) << typed;
     EXPECT_EQ(drill::SlipShown("1620°", {}, "1980"), std::nullopt);
     const SlipList figure = drill::FigureSlips(MixedInside);
-    for (const std::string_view typed : {"85", "265", "∠x=96°", "y=149"})
+    for (const std::string_view typed : {"84", "265", "∠x=96°", "y=149"})
         EXPECT_EQ(drill::SlipShown(KeyOf(MixedInside), figure, typed), std::nullopt) << typed;
 }
 
@@ -296,17 +321,17 @@ TEST(SlipShown, AValueTwoKindsComeToNamesNeither)
 
 TEST(FigureSlips, ShownExteriorAnglesOfOneSizeGiveOneSlipAndARightAngleNone)
 {
-    // ∠x＝90° inside; 70° outside twice; 110° inside: each 70° for 110° gives 130°.
+    // ∠x＝90° inside (180°−90° is ∠x); 70° outside twice; 110° inside: each 70° for 110° gives 130°.
     const drill::AngleFigure twice =
         FigureOf(FigureTheme::Mixed, {90, 110, 110, 110, 120}, {false, true, false, true, false}, 0);
-    EXPECT_EQ(drill::FigureSlips(twice),
-              (SlipList{{SlipKind::FigureWrongPolygon, 270},
-                        {SlipKind::ExteriorUsedAsInterior, 130},
-                        {SlipKind::ExteriorUsedAsInterior, 170}}));
+    EXPECT_EQ(drill::FigureSlips(twice), (SlipList{{SlipKind::FigureWrongPolygon, 270},
+                                                   {SlipKind::ExteriorUsedAsInterior, 130},
+                                                   {SlipKind::ExteriorUsedAsInterior, 170}}));
     // An exterior angle of 90° is its interior one: taking one for the other changes nothing.
     const drill::AngleFigure square =
         FigureOf(FigureTheme::Mixed, {80, 90, 100, 90}, {false, true, false, false}, 0);
-    EXPECT_EQ(drill::FigureSlips(square), (SlipList{{SlipKind::FigureWrongPolygon, 260}}));
+    EXPECT_EQ(drill::FigureSlips(square),
+              (SlipList{{SlipKind::FigureWrongPolygon, 260}, {SlipKind::FigureAngleBeside, 100}}));
     // A quadrilateral's exterior angles: its interior angles' sum is 360° too.
     const drill::AngleFigure four = FigureOf(FigureTheme::Exterior, {90, 100, 80, 90}, {}, 1);
     EXPECT_EQ(drill::FigureSlips(four), (SlipList{{SlipKind::FigureAngleBeside, 100}}));
@@ -352,8 +377,9 @@ TEST(BankSlips, EverySlipOfTheBankIsNamedWhenTyped)
             const std::string typed = std::to_string(slip.Value);
             EXPECT_EQ(drill::SlipShown(answer, slips, typed), slip.Kind) << typed;
             if (theme >= 3 && slip.Value <= 99) {
-                const std::string named = answer.starts_with("正") ? bank_derivation::RegularPolygon(slip.Value)
-                                                                  : bank_derivation::Polygon(slip.Value);
+                const std::string named = answer.starts_with("正")
+                                              ? bank_derivation::RegularPolygon(slip.Value)
+                                              : bank_derivation::Polygon(slip.Value);
                 EXPECT_EQ(drill::SlipShown(answer, slips, named), slip.Kind) << named;
             }
         }
@@ -385,8 +411,9 @@ TEST(FigureSlips, EveryFigureOfAClassSetHasItsSlipsNamedWhenTyped)
                 seen.insert({question.Theme, slip.Kind});
                 EXPECT_NE(slip.Value, *right);
                 EXPECT_GE(slip.Value, 1);
-                EXPECT_EQ(drill::SlipShown(question.Answer, question.Slips, "x=" + std::to_string(slip.Value)),
-                          slip.Kind);
+                EXPECT_EQ(
+                    drill::SlipShown(question.Answer, question.Slips, "x=" + std::to_string(slip.Value)),
+                    slip.Kind);
             }
         }
     }
@@ -395,6 +422,7 @@ TEST(FigureSlips, EveryFigureOfAClassSetHasItsSlipsNamedWhenTyped)
     const std::int32_t mixed = 7 + static_cast<std::int32_t>(FigureTheme::Mixed);
     EXPECT_EQ(seen, (std::set<std::pair<std::int32_t, SlipKind>>{
                         {interior, SlipKind::FigureWrongPolygon},
+                        {interior, SlipKind::FigureAngleBeside},
                         {exterior, SlipKind::FigureAngleBeside},
                         {exterior, SlipKind::FigureInteriorSumForExterior},
                         {mixed, SlipKind::FigureWrongPolygon},
@@ -406,10 +434,12 @@ TEST(FigureSlips, EveryFigureOfAClassSetHasItsSlipsNamedWhenTyped)
 // A sheet's questions hold the slips their texts and figures give.
 TEST(SheetSlips, EachQuestionHoldsItsOwnSlips)
 {
-    const drill::Worksheet sheet = Make({"", {2, 2, 2, 2, 2, 2, 2}, drill::SheetOrder::Mixed, 1834, 3, {}, {}});
+    const drill::Worksheet sheet =
+        Make({"", {2, 2, 2, 2, 2, 2, 2}, drill::SheetOrder::Mixed, 1834, 3, {}, {}});
     for (const drill::SheetVersion &version : sheet.Versions)
         for (const drill::SheetQuestion &question : version.Questions)
-            EXPECT_EQ(question.Slips, drill::BankSlips(static_cast<std::size_t>(question.Theme), question.Question))
+            EXPECT_EQ(question.Slips,
+                      drill::BankSlips(static_cast<std::size_t>(question.Theme), question.Question))
                 << question.Question;
 }
 
