@@ -685,7 +685,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_tally_results(bool known, bool mixed)
     for (const drill::ThemeShare &theme : tally.Themes) {
         json.BeginObject().Key("name").String(theme.Name).Key("right").Number(theme.Right);
         json.Key("asked").Number(theme.Asked).Key("share").String(theme.Share);
-        json.Key("weak").Bool(drill::ReviewQuestions(theme.Theme, theme.Right, theme.Asked) > 0).EndObject();
+        json.Key("weak").Bool(drill::ReviewQuestions(theme.Right, theme.Asked) > 0).EndObject();
     }
     json.EndArray().Key("slips").BeginArray();
     for (const drill::SlipCount &slip : tally.Slips) {
