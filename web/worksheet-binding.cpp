@@ -659,8 +659,11 @@ EMSCRIPTEN_KEEPALIVE const char *drill_version_result(bool mixed, int version)
 EMSCRIPTEN_KEEPALIVE const char *drill_tally_results(bool known, bool mixed)
 {
     std::optional<drill::SheetSettings> sheet;
-    if (known)
-        sheet = SheetsOfForm(mixed).Settings;
+    if (known) {
+        auto read = ReadForm(mixed);
+        if (auto *settings = std::get_if<drill::SheetSettings>(&read))
+            sheet = std::move(*settings);
+    }
     const drill::ClassTally tally = drill::TallyClass(FilledBank(), sheet, drill::ReadPastedResults(TextIn(0)));
     const auto score = [](std::int32_t right, std::int32_t asked) {
         return std::to_string(right) + "/" + std::to_string(asked);
