@@ -203,8 +203,9 @@ export default async function resultsPage(ctx) {
     // By keyboard: from the heading, Tab to the field; Enter tallies.
     await page.evaluate(() => document.getElementById('ResultsHeading').focus());
     await page.press('Tab');
+    assert.equal(await page.evaluate(focused), 'ResultsBackLink', 'Tab from the heading reaches the link back first');
     await page.press('Tab');
-    assert.equal(await page.evaluate(focused), 'ResultsPaste', 'Tab reaches the paste field after the link back');
+    assert.equal(await page.evaluate(focused), 'ResultsPaste', 'then the paste field');
     await pasteAsTeacher(page, pastes[0]);
     await page.press('Tab');
     await pressOn(page, assert, 'TallyResults', 'Enter');
@@ -345,7 +346,9 @@ export default async function resultsPage(ctx) {
     await page.goto(server.url + resultsFragment(ClassSheet));
     await resultsShown(page);
     await page.waitFor(() => Boolean(document.getElementById('PupilResults')));
-    await page.click('#ClearResults');
+    await page.evaluate(() => document.getElementById('ClearResults').focus());
+    await pressOn(page, assert, 'ClearResults', 'Enter');
+    await statusSaid(page);
     const cleared = await page.evaluate(readResults);
     later.check(() => assert.deepEqual([cleared.status, cleared.pupils, cleared.unread, cleared.others], [words.cleared, null, null, null], '「貼り付けた結果を消す」 empties the page'));
     const storage = await page.evaluate(() => JSON.stringify(sessionStorage));
