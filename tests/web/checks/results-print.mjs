@@ -1,9 +1,9 @@
 // The teacher's page of a class's results on paper. With a class of 31
 // tallied, the page is printed to PDF as the browser's print would print it
 // (its print style sheet, A4) and the PDF read back with poppler-utils: every
-// page A4; the class's scores, every table's caption and every pupil's row
-// printed, each caption on the page of its table's first row, each name as
-// typed (one of markup printed as its text); the
+// page A4, all turned the same way; the class's scores, every table's caption
+// and every pupil's row printed, each caption on the page of its table's
+// first row, each name as typed (one of markup printed as its text); the
 // themes' chart printed beside its table, its labels as text and drawn as
 // vectors: the PDF holds no raster image; nothing of the controls (the paste
 // field, its hint, the buttons, the link back); every font embedded. The
@@ -48,13 +48,16 @@ export default async function resultsPrint(ctx) {
     const later = gathered();
     const printed = squeeze(pdf.pages.map((each) => each.text).join('\n'));
 
+    // A4 either way up: a row of forty marks wants the page on its side.
     pdf.pages.forEach((size, index) =>
-      later.check(() =>
+      later.check(() => {
+        const [short, long] = [size.width, size.height].sort((one, other) => one - other);
         assert.ok(
-          Math.abs(size.width - A4.width) <= SizeTolerance && Math.abs(size.height - A4.height) <= SizeTolerance,
+          Math.abs(short - A4.width) <= SizeTolerance && Math.abs(long - A4.height) <= SizeTolerance,
           `page ${index + 1} is ${size.width} × ${size.height} pt, not A4`,
-        ),
-      ),
+        );
+        assert.equal(size.width > size.height, pdf.pages[0].width > pdf.pages[0].height, `page ${index + 1} turned unlike the first`);
+      }),
     );
     for (const caption of [words.pupilsCaption, words.themesCaption, words.slipsCaption, words.othersCaption, words.unreadHeading]) {
       later.check(() => assert.ok(printed.includes(squeeze(caption)), `「${caption}」 is printed`));
