@@ -25,12 +25,25 @@ std::string_view MarkCell(AnswerMark mark)
 std::string NameCell(const std::string &name)
 {
     std::string cell;
-    if (!name.empty() && std::string_view("=+-@").find(name.front()) != std::string_view::npos)
-        cell += '\'';
     for (const char c : name)
         cell += c == '\t' ? ' ' : c;
     return cell;
 }
+
+// A spreadsheet takes a pasted text that begins as a formula does for one:
+// in plain text an apostrophe before it keeps it text, as typed in a cell.
+std::string_view TextLead(const std::string &cell)
+{
+    const bool formula =
+        !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos;
+    return formula ? "'" : "";
+}
+
+// The name and the version are text whatever they hold: in HTML, cells of
+// the text format (LibreOffice reads its number format from sdnum, `@` being
+// text), so that a name is kept as typed, never run as a formula.
+constexpr std::size_t TextColumns = 2;
+constexpr std::string_view TextCellTag = "<td sdnum=\"1041;0;@\">";
 
 std::vector<Row> Rows(const ClassTally &tally)
 {
@@ -54,10 +67,16 @@ std::vector<Row> Rows(const ClassTally &tally)
 std::string PupilsTableText(const ClassTally &tally)
 {
     std::string text;
+    bool header = true;
     for (const Row &row : Rows(tally)) {
-        for (std::size_t cell = 0; cell < row.size(); ++cell)
-            text.append(cell == 0 ? "" : "\t").append(row[cell]);
+        for (std::size_t cell = 0; cell < row.size(); ++cell) {
+            text.append(cell == 0 ? "" : "\t");
+            if (!header && cell < TextColumns)
+                text.append(TextLead(row[cell]));
+            text.append(row[cell]);
+        }
         text += '\n';
+        header = false;
     }
     return text;
 }
@@ -69,9 +88,12 @@ std::string PupilsTableHtml(const ClassTally &tally)
     for (const Row &row : Rows(tally)) {
         const std::string_view cell = header ? "th" : "td";
         html += "<tr>";
-        for (const std::string &text : row) {
-            html.append("<").append(cell).append(">");
-            AppendEscaped(html, text);
+        for (std::size_t at = 0; at < row.size(); ++at) {
+            if (!header && at < TextColumns)
+                html.append(TextCellTag);
+            else
+                html.append("<").append(cell).append(">");
+            AppendEscaped(html, row[at]);
             html.append("</").append(cell).append(">");
         }
         html += "</tr>";

@@ -41,12 +41,14 @@ TEST(PupilsTable, CopiesAsAnHtmlTableEveryTextEscaped)
         drill::PupilsTableHtml(Tallied()),
         "<table>"
         "<tr><th>名前</th><th>版</th><th>得点</th><th>問題数</th><th>問1</th><th>問2</th><th>問3</th></tr>"
-        "<tr><td>山田　花子</td><td>4821-A</td><td>2</td><td>3</td><td>○</td><td>×</td><td>○</td></tr>"
-        "<tr><td>&lt;b&gt;&quot;O'Neil&quot; &amp; co&lt;/b&gt;</td><td>4821-B</td><td>0</td><td>3</td>"
-        "<td>–</td><td>×</td><td>–</td></tr>"
-        "<tr><td>'=HYPERLINK(&quot;x&quot;)</td><td>4821-B</td><td>3</td><td>3</td>"
-        "<td>○</td><td>○</td><td>○</td></tr>"
-        "<tr><td>'-1 あ</td><td>4821-27</td><td>1</td><td>3</td><td>○</td><td>–</td><td>×</td></tr>"
+        "<tr><td sdnum=\"1041;0;@\">山田　花子</td><td sdnum=\"1041;0;@\">4821-A</td><td>2</td><td>3</td>"
+        "<td>○</td><td>×</td><td>○</td></tr>"
+        "<tr><td sdnum=\"1041;0;@\">&lt;b&gt;&quot;O'Neil&quot; &amp; co&lt;/b&gt;</td>"
+        "<td sdnum=\"1041;0;@\">4821-B</td><td>0</td><td>3</td><td>–</td><td>×</td><td>–</td></tr>"
+        "<tr><td sdnum=\"1041;0;@\">=HYPERLINK(&quot;x&quot;)</td><td sdnum=\"1041;0;@\">4821-B</td>"
+        "<td>3</td><td>3</td><td>○</td><td>○</td><td>○</td></tr>"
+        "<tr><td sdnum=\"1041;0;@\">-1 あ</td><td sdnum=\"1041;0;@\">4821-27</td><td>1</td><td>3</td>"
+        "<td>○</td><td>–</td><td>×</td></tr>"
         "</table>");
 }
 

@@ -33,7 +33,7 @@ function tableCells(html) {
 }
 
 // A spreadsheet would take a name that begins as a formula does for one: the
-// copy leads it with an apostrophe, which keeps it text.
+// text copy leads it with an apostrophe, which keeps it text.
 const nameCell = (name) => (/^[=+\-@]/.test(name) ? `'${name}` : name);
 
 export default async function resultsCopy(ctx) {
@@ -73,7 +73,8 @@ export default async function resultsCopy(ctx) {
       const offered = await targets();
       assert.ok(offered.includes('text/html'), `the copy offers HTML beside the text: ${offered}`);
       const html = (await paste('text/html')).toString('utf8');
-      later.check(() => assert.deepEqual(tableCells(html), text, 'the HTML table holds the same cells'));
+      // In HTML the name goes as typed, in a cell of the text format.
+      later.check(() => assert.deepEqual(tableCells(html), [heads, ...rows], 'the HTML table holds the same cells, each name as typed'));
       later.check(() => assert.ok(!html.includes('<img') && html.includes('&lt;img'), 'the name of markup is escaped in the HTML'));
       note(`the table copied: ${text.length - 1} pupils' rows as text and as HTML; targets ${offered.join(' ')}`);
 

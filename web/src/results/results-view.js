@@ -16,12 +16,14 @@ import { loadPastes, savePastes } from './pastes-store.js';
 import './results.css';
 
 const MarkCell = { right: 'right', wrong: 'wrong', unanswered: 'unanswered' };
+// Past this many questions the pupils' table prints in a smaller type.
+const ManyQuestions = 20;
 
 // A table with its caption, head row and body rows, each cell a text.
-function table(id, caption, heads, rows, cellClass = () => undefined) {
+function table(id, caption, heads, rows, cellClass = () => undefined, className = 'results-table') {
   return element(
     'table',
-    { id, className: 'results-table' },
+    { id, className },
     element('caption', {}, caption),
     element('thead', {}, element('tr', {}, ...heads.map((head) => element('th', { scope: 'col' }, head)))),
     element(
@@ -113,6 +115,7 @@ export async function createResultsView({ copyTextAndHtml, beep }) {
             [words.nameHead, words.versionHead, words.scoreHead, ...numbers],
             tally.rows.map((row) => [row.name, row.mark, row.score, ...row.marks.map((mark) => words.marks[mark])]),
             (row, column) => (column >= 3 ? `mark ${MarkCell[tally.rows[row].marks[column - 3]]}` : undefined),
+            numbers.length > ManyQuestions ? 'results-table many-questions' : 'results-table',
           ),
         ),
         element('div', { className: 'sheet-actions results-actions' }, copyButton, reviewButton),
