@@ -1,8 +1,13 @@
 // The cost of one drill operation, as the window pays it on a click; of the
-// largest worksheet of figures, as the page pays it on a keystroke; and of
-// the working a large sheet's answers carry.
+// largest worksheet of figures, as the page pays it on a keystroke; of the
+// working a large sheet's answers carry; and of a class's results pasted,
+// read, marked again and tallied, as the teacher's page pays it on a click.
+#include "codes/CheckCode.h"
 #include "drill/DrillMaker.h"
 #include "figures/AngleFigure.h"
+#include "results/CheckResult.h"
+#include "results/ClassTally.h"
+#include "results/PastedResults.h"
 #include "working/Working.h"
 #include "worksheet/Worksheet.h"
 
@@ -91,5 +96,82 @@ void BM_SheetWorking(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SheetWorking)->Unit(benchmark::kMillisecond);
+
+// A class of 40 on a sheet of 40 questions, 30 in words and 10 figures,
+// mixed: in as many versions as the benchmark's argument, one a pupil at 40.
+drill::SheetSettings ClassSheet(std::int32_t versions)
+{
+    drill::SheetSettings settings{
+        "小テスト", {5, 5, 4, 4, 4, 4, 4}, drill::SheetOrder::Mixed, 4821, versions, {}, {4, 3, 3}};
+    if (versions == 40)
+        for (std::int32_t pupil = 1; pupil <= 40; ++pupil)
+            settings.Names.push_back("生徒" + std::to_string(pupil));
+    return settings;
+}
+
+// Each pupil's result as the page copies it, between chat lines: a quarter
+// of the answers right, a quarter a slip, a quarter wrong, a quarter left out.
+std::string ClassPaste(const drill::QuestionBank &bank, const drill::SheetSettings &settings)
+{
+    const auto sheet = std::get<drill::Worksheet>(drill::MakeWorksheet(bank, settings));
+    std::string paste;
+    for (std::size_t pupil = 0; pupil < 40; ++pupil) {
+        const std::size_t v = pupil % sheet.Versions.size();
+        const drill::SheetVersion &version = sheet.Versions[v];
+        std::vector<drill::MarkedQuestion> marked;
+        for (std::size_t at = 0; at < version.Questions.size(); ++at) {
+            const drill::SheetQuestion &question = version.Questions[at];
+            std::string typed;
+            switch ((at + pupil) % 4) {
+            case 0:
+                typed = question.Answer;
+                break;
+            case 1:
+                typed = question.Slips.empty() ? "1" : std::to_string(question.Slips.front().Value);
+                break;
+            case 2:
+                typed = "1";
+                break;
+            default:
+                break;
+            }
+            marked.push_back({question.Number, drill::MarkAnswer(question.Answer, typed), typed});
+        }
+        const std::string name = "生徒" + std::to_string(pupil + 1);
+        paste += name + " 15:0" + std::to_string(pupil % 10) + "\n";
+        paste += drill::CheckResultText(version.Heading, name,
+                                        drill::CheckCodeOf(settings, static_cast<std::int32_t>(v)), marked);
+        paste += "\n";
+    }
+    return paste;
+}
+
+void BM_TallyClass(benchmark::State &state)
+{
+    drill::QuestionBank bank;
+    bank.FillQuestionBank();
+    const drill::SheetSettings settings = ClassSheet(static_cast<std::int32_t>(state.range(0)));
+    const std::string paste = ClassPaste(bank, settings);
+    for (auto _ : state) {
+        const drill::PastedResults read = drill::ReadPastedResults(paste);
+        benchmark::DoNotOptimize(drill::TallyClass(bank, settings, read));
+    }
+}
+BENCHMARK(BM_TallyClass)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// A paste of 1 MB, a class's results over and over, read alone.
+void BM_ReadLargePaste(benchmark::State &state)
+{
+    drill::QuestionBank bank;
+    bank.FillQuestionBank();
+    const std::string paste = ClassPaste(bank, ClassSheet(4));
+    std::string large;
+    while (large.size() < 1'000'000)
+        large += paste;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drill::ReadPastedResults(large));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(large.size()));
+}
+BENCHMARK(BM_ReadLargePaste)->Unit(benchmark::kMillisecond);
 
 } // namespace

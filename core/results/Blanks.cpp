@@ -11,20 +11,30 @@ constexpr std::array<std::string_view, 6> BlankForms{" ", "\t", "\u00A0", "\u300
 
 } // namespace
 
+std::size_t FormAtStart(std::string_view text, std::span<const std::string_view> forms)
+{
+    for (const std::string_view form : forms)
+        if (text.starts_with(form))
+            return form.size();
+    return 0;
+}
+
+std::size_t FormAtEnd(std::string_view text, std::span<const std::string_view> forms)
+{
+    for (const std::string_view form : forms)
+        if (text.ends_with(form))
+            return form.size();
+    return 0;
+}
+
 std::size_t BlankAtStart(std::string_view text)
 {
-    for (const std::string_view blank : BlankForms)
-        if (text.starts_with(blank))
-            return blank.size();
-    return 0;
+    return FormAtStart(text, BlankForms);
 }
 
 std::size_t BlankAtEnd(std::string_view text)
 {
-    for (const std::string_view blank : BlankForms)
-        if (text.ends_with(blank))
-            return blank.size();
-    return 0;
+    return FormAtEnd(text, BlankForms);
 }
 
 std::string_view TrimBlanks(std::string_view text)

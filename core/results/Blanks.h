@@ -4,13 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace drill {
 
-// The length in bytes of the blank the text starts with, or ends with; 0
-// where there is none.
+// The length in bytes of the first of the forms that the text starts with,
+// or ends with; 0 where it does with none.
+std::size_t FormAtStart(std::string_view text, std::span<const std::string_view> forms);
+std::size_t FormAtEnd(std::string_view text, std::span<const std::string_view> forms);
+
+// The same for a blank.
 std::size_t BlankAtStart(std::string_view text);
 std::size_t BlankAtEnd(std::string_view text);
 

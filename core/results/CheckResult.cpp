@@ -38,11 +38,9 @@ std::string OneLine(std::string_view text)
     std::string line;
     line.reserve(text.size());
     while (!text.empty()) {
-        const auto found = std::find_if(LineBreaksAndTab.begin(), LineBreaksAndTab.end(),
-                                        [&](std::string_view form) { return text.starts_with(form); });
-        if (found != LineBreaksAndTab.end()) {
+        if (const std::size_t lineBreak = FormAtStart(text, LineBreaksAndTab)) {
             line += ' ';
-            text.remove_prefix(found->size());
+            text.remove_prefix(lineBreak);
         } else {
             line += text.front();
             text.remove_prefix(1);

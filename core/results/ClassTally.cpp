@@ -106,7 +106,10 @@ public:
         const std::string key = SheetKey(untitled);
         auto made = made_.find(key);
         if (made == made_.end())
-            made = made_.emplace(key, std::get<Worksheet>(MakeWorksheet(bank_, untitled))).first;
+            made =
+                made_
+                    .emplace(key, std::get<Worksheet>(MakeWorksheet(bank_, untitled, SheetParts::ForMarking)))
+                    .first;
         return made->second.Versions[static_cast<std::size_t>(sheet.Version)];
     }
 

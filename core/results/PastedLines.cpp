@@ -5,43 +5,25 @@
 #include "results/Blanks.h"
 
 #include <array>
+#include <span>
 
 namespace drill {
 namespace {
 
-// The marks chats put around a quoted message or each of its lines.
-constexpr std::array<std::string_view, 7> QuoteMarks{">", "＞", "\"", "“", "”", "「", "」"};
-
-std::size_t QuoteAtStart(std::string_view text)
-{
-    for (const std::string_view quote : QuoteMarks)
-        if (text.starts_with(quote))
-            return quote.size();
-    return 0;
-}
-
-std::size_t QuoteAtEnd(std::string_view text)
-{
-    for (const std::string_view quote : QuoteMarks)
-        if (text.ends_with(quote))
-            return quote.size();
-    return 0;
-}
+// The marks chats put around a quoted message or before each of its lines:
+// the first five at either end of a line, the ">" only leading one, as a
+// typed answer or a name may well end with ">" ("<b>").
+constexpr std::array<std::string_view, 7> QuoteMarks{"\"", "“", "”", "「", "」", ">", "＞"};
+constexpr std::size_t EndingQuoteMarks = 5;
 
 std::string_view WithoutNoise(std::string_view line)
 {
-    for (;;) {
-        const std::size_t noise = BlankAtStart(line) + QuoteAtStart(line);
-        if (noise == 0)
-            break;
+    // A blank and a quote mark never start at the same byte, so at most one counts.
+    while (const std::size_t noise = BlankAtStart(line) + FormAtStart(line, QuoteMarks))
         line.remove_prefix(noise);
-    }
-    for (;;) {
-        const std::size_t noise = BlankAtEnd(line) + QuoteAtEnd(line);
-        if (noise == 0)
-            break;
+    while (const std::size_t noise =
+               BlankAtEnd(line) + FormAtEnd(line, std::span(QuoteMarks).first<EndingQuoteMarks>()))
         line.remove_suffix(noise);
-    }
     return line;
 }
 

@@ -62,7 +62,10 @@ private:
         const std::optional<CheckSheet> sheet = ReadCheckCode(code);
         if (!sheet) {
             Refuse(TopOf(codeAt, HoldsAnyMark).First, UnreadReason::CodeUnread);
-            return Done(codeAt + 1);
+            // Its score line is this result's, not one from before there were codes.
+            const std::size_t next = NextLine(codeAt);
+            const bool scored = next < lines_.size() && ReadScoreLine(lines_[next].Text);
+            return Done(scored ? next + 1 : codeAt + 1);
         }
         PastedResult result{*sheet,
                             CheckCodeOf(sheet->Settings, sheet->Version),
@@ -180,7 +183,8 @@ PastedResults ReadPastedResults(std::string_view pasted)
 
 std::string UnreadReasonText(const UnreadResult &unread)
 {
-    const std::string number = "(" + std::to_string(unread.Question) + ")";
+    std::string number = "(";
+    number.append(std::to_string(unread.Question)).append(")");
     switch (unread.Reason) {
     case UnreadReason::CodeUnread:
         return std::string(results::CodeUnread);

@@ -1,6 +1,7 @@
 #include "results/PupilsTable.h"
 
 #include "results/ResultsTexts.h"
+#include "worksheet/QuestionsHtml.h"
 
 namespace drill {
 namespace {
@@ -48,34 +49,6 @@ std::vector<Row> Rows(const ClassTally &tally)
     return rows;
 }
 
-std::string Escaped(const std::string &text)
-{
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 } // namespace
 
 std::string PupilsTableText(const ClassTally &tally)
@@ -96,14 +69,11 @@ std::string PupilsTableHtml(const ClassTally &tally)
     for (const Row &row : Rows(tally)) {
         const std::string_view cell = header ? "th" : "td";
         html += "<tr>";
-        for (const std::string &text : row)
-            html.append("<")
-                .append(cell)
-                .append(">")
-                .append(Escaped(text))
-                .append("</")
-                .append(cell)
-                .append(">");
+        for (const std::string &text : row) {
+            html.append("<").append(cell).append(">");
+            AppendEscaped(html, text);
+            html.append("</").append(cell).append(">");
+        }
         html += "</tr>";
         header = false;
     }

@@ -1,5 +1,7 @@
 #include "results/ReviewSheet.h"
 
+#include "drill/DrillMaker.h"
+#include "results/Blanks.h"
 #include "results/ResultsTexts.h"
 #include "worksheet/WorksheetTexts.h"
 
@@ -18,17 +20,21 @@ std::string FirstCharacters(const std::string &text, std::int32_t most)
     return text;
 }
 
+// Shares in steps of 20 %: a theme under the fourth (80 %) is reviewed, with
+// a question more a step lower, 5 in the lowest. No theme's bank holds
+// fewer, nor does a version take fewer figures.
+constexpr std::int32_t ShareSteps = 5;
+constexpr std::int32_t ReviewedUnderStep = 4;
+static_assert(ShareSteps <= SheetLimits::MaxFigures);
+static_assert(std::ranges::all_of(ModeTable, [](ModeRun run) { return run.Count >= ShareSteps; }));
+
 } // namespace
 
-std::int32_t ReviewQuestions(std::int32_t theme, std::int32_t right, std::int32_t asked)
+std::int32_t ReviewQuestions(std::int32_t right, std::int32_t asked)
 {
-    constexpr std::int32_t Steps = 5; // of 20 % each
-    if (asked <= 0 || right * Steps >= asked * 4)
+    if (asked <= 0 || right * ShareSteps >= asked * ReviewedUnderStep)
         return 0;
-    const std::int32_t questions = Steps - right * Steps / asked;
-    const auto index = static_cast<std::size_t>(theme);
-    const std::int32_t most = index < ThemeCount ? ThemeSize(index) : SheetLimits::MaxFigures;
-    return std::min(questions, most);
+    return ShareSteps - right * ShareSteps / asked;
 }
 
 std::optional<SheetSettings> ReviewSheetSettings(const ClassTally &tally, std::int32_t sheetNumber)
@@ -38,7 +44,7 @@ std::optional<SheetSettings> ReviewSheetSettings(const ClassTally &tally, std::i
     SheetSettings review;
     bool any = false;
     for (const ThemeShare &theme : tally.Themes) {
-        const std::int32_t questions = ReviewQuestions(theme.Theme, theme.Right, theme.Asked);
+        const std::int32_t questions = ReviewQuestions(theme.Right, theme.Asked);
         const auto index = static_cast<std::size_t>(theme.Theme);
         if (index < ThemeCount)
             review.Counts[index] = questions;
@@ -52,7 +58,9 @@ std::optional<SheetSettings> ReviewSheetSettings(const ClassTally &tally, std::i
     const std::string title =
         tally.Sheet->Title.empty() ? std::string(sheet::DefaultTitle) : tally.Sheet->Title;
     const std::string suffix(results::ReviewSuffix);
-    review.Title = FirstCharacters(title, SheetLimits::MaxTitleLength - CharacterCount(suffix)) + suffix;
+    review.Title = std::string(TrimBlanks(
+                       FirstCharacters(title, SheetLimits::MaxTitleLength - CharacterCount(suffix)))) +
+                   suffix;
     review.Order = tally.Sheet->Order;
     review.VersionCount = VersionsOf(*tally.Sheet);
     review.SheetNumber = sheetNumber;

@@ -11,9 +11,10 @@
 namespace drill {
 
 // A theme's questions on the review sheet, by its share of right answers:
-// none from 80 % up, 2 from 60 %, 3 from 40 %, 4 from 20 %, 5 below that;
-// never more than the theme's bank holds, nor figures more than a version may have.
-std::int32_t ReviewQuestions(std::int32_t theme, std::int32_t right, std::int32_t asked);
+// none from 80 % up, 2 from 60 %, 3 from 40 %, 4 from 20 %, 5 below that,
+// which no theme's bank holds fewer of, nor is more figures than a version
+// may have.
+std::int32_t ReviewQuestions(std::int32_t right, std::int32_t asked);
 
 // The settings of the review sheet: those questions, the tallied sheet's
 // order and number of versions, its title followed by 「（復習）」 (cut to

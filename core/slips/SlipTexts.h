@@ -23,7 +23,7 @@ inline constexpr std::string_view ExteriorSumAsStraight = "外角の和を 180°
 
 // Which polygon.
 inline constexpr std::string_view SidesTwoForgotten = "n−2 を求めたところで止まっていませんか。";
-inline constexpr std::string_view SidesTwoTakenAway = "n−2 から n を求めるとき、2 をひいていませんか。";
+inline constexpr std::string_view SidesTwoTakenAway = "n を求めるとき、2 をひいていませんか。";
 inline constexpr std::string_view ExteriorUsedAsInterior = "外角を内角として計算していませんか。";
 inline constexpr std::string_view SidesInteriorInto360 = "360° を内角でわっていませんか。";
 inline constexpr std::string_view SidesStoppedAtExterior = "外角を求めたところで止まっていませんか。";
@@ -32,7 +32,7 @@ inline constexpr std::string_view SidesRatioFrom360 = "内角と外角の和を 
 
 // A figure.
 inline constexpr std::string_view FigureWrongPolygon = "ちがう多角形の内角の和を使っていませんか。";
-inline constexpr std::string_view FigureAngleBeside = "∠x ととなり合う内角を答えていませんか。";
+inline constexpr std::string_view FigureAngleBeside = "∠x ととなり合う角を答えていませんか。";
 inline constexpr std::string_view FigureInteriorSumForExterior = "外角の和に、内角の和を使っていませんか。";
 
 } // namespace drill::slip

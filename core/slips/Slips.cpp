@@ -36,9 +36,14 @@ Step Over(Step a, Step b)
 }
 
 // The sum of a polygon's interior angles, 180°×(n−2).
+constexpr std::int32_t InteriorSum(std::int32_t sides)
+{
+    return 180 * (sides - 2);
+}
+
 Step InteriorSum(Step sides)
 {
-    return Times(180, Minus(sides, 2));
+    return sides ? Step(InteriorSum(*sides)) : std::nullopt;
 }
 
 // A question's table of slips, filled in its order: each slip with the value
@@ -65,7 +70,8 @@ public:
             const bool shared = std::any_of(slips_.begin(), slips_.end(), [&](const Slip &other) {
                 return other.Value == slip.Value && other.Kind != slip.Kind;
             });
-            if (slip.Value != *right_ && !shared && std::find(named.begin(), named.end(), slip) == named.end())
+            if (slip.Value != *right_ && !shared &&
+                std::find(named.begin(), named.end(), slip) == named.end())
                 named.push_back(slip);
         }
         return named;
@@ -178,7 +184,7 @@ SlipList FigureSlips(const AngleFigure &figure)
         const std::int32_t x = 360 - shown;
         SlipTable table(x, LeastDegrees);
         table.Add(SlipKind::FigureAngleBeside, 180 - x);
-        table.Add(SlipKind::FigureInteriorSumForExterior, InteriorSum(n).value_or(0) - shown);
+        table.Add(SlipKind::FigureInteriorSumForExterior, InteriorSum(n) - shown);
         return table.Named();
     }
 
@@ -193,15 +199,14 @@ SlipList FigureSlips(const AngleFigure &figure)
     std::int32_t interiors = 0;
     for (const FigureCorner *corner : given)
         interiors += corner->Interior;
-    const std::int32_t sum = InteriorSum(n).value_or(0);
+    const std::int32_t sum = InteriorSum(n);
     const std::int32_t x = answer(sum, interiors);
 
     SlipTable table(x, LeastDegrees);
-    table.Add(SlipKind::FigureWrongPolygon, answer(InteriorSum(n + 1).value_or(0), interiors));
-    table.Add(SlipKind::FigureWrongPolygon, answer(InteriorSum(n - 1).value_or(0), interiors));
-    if (unknown.Outside)
-        table.Add(SlipKind::FigureAngleBeside, 180 - x);
-    // Each shown exterior angle e taken as the interior one, 180°−e, and all of them at once.
+    table.Add(SlipKind::FigureWrongPolygon, answer(InteriorSum(n + 1), interiors));
+    table.Add(SlipKind::FigureWrongPolygon, answer(InteriorSum(n - 1), interiors));
+    table.Add(SlipKind::FigureAngleBeside, 180 - x);
+    // Each shown exterior angle e used where its interior one, 180°−e, belongs; and all of them at once.
     std::int32_t outside = 0;
     for (const FigureCorner *corner : given) {
         if (!corner->Outside)

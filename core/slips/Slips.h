@@ -25,10 +25,12 @@ namespace drill {
 enum class SlipKind {
     // The sum of the interior angles, worked with the wrong number of
     // triangles or taken for the exterior angles' sum.
-    SumTimesSides,          // theme 0: 180°×n
-    SumTimesSidesLessOne,   // theme 0: 180°×(n−1); theme 3: S÷180＋1
-    SumTimesSidesLessThree, // theme 0: 180°×(n−3), the diagonals from a vertex for the triangles; theme 3: S÷180＋3
-    SumGivenAsExterior,     // theme 0: 360°
+    SumTimesSides,        // theme 0: 180°×n
+    SumTimesSidesLessOne, // theme 0: 180°×(n−1); theme 3: S÷180＋1
+    // Theme 0: 180°×(n−3), the diagonals from one vertex counted for the
+    // triangles; theme 3: S÷180＋3.
+    SumTimesSidesLessThree,
+    SumGivenAsExterior, // theme 0: 360°
     // One angle of a regular polygon.
     InteriorGivenAsExterior, // theme 1: 360°÷n
     InteriorSumNotDivided,   // theme 1: 180°×(n−2), not divided by n
@@ -36,17 +38,20 @@ enum class SlipKind {
     ExteriorSumNotDivided,   // theme 2: 360°, not divided by n
     ExteriorSumAsStraight,   // 180° for the exterior angles' sum: theme 2: 180°÷n; theme 4: 180°÷e
     // Which polygon.
-    SidesTwoForgotten,      // theme 3: S÷180, the n−2
-    SidesTwoTakenAway,      // theme 3: S÷180−2
-    ExteriorUsedAsInterior, // theme 4: 360°÷(180°−e); the figures that mix them: a shown exterior angle e (or all) taken for the interior one
-    SidesInteriorInto360,   // theme 5: 360°÷a
+    SidesTwoForgotten, // theme 3: S÷180, the n−2
+    SidesTwoTakenAway, // theme 3: S÷180−2
+    // Theme 4: 360°÷(180°−e); the figures that mix them: a shown exterior
+    // angle e (or all of them) used where the interior one belongs.
+    ExteriorUsedAsInterior,
+    SidesInteriorInto360, // theme 5: 360°÷a
     SidesStoppedAtExterior, // the exterior angle given as the sides: theme 5: 180°−a; theme 6: 180°÷(k＋1)
-    SidesRatioWithoutOne,   // theme 6: the exterior angle as 180°÷k, so 360°÷(180°÷k)
-    SidesRatioFrom360,      // theme 6: the exterior angle as 360°÷(k＋1), so k＋1
+    SidesRatioWithoutOne, // theme 6: the exterior angle as 180°÷k, so 360°÷(180°÷k)
+    SidesRatioFrom360,    // theme 6: the exterior angle as 360°÷(k＋1), so k＋1
     // A figure.
-    FigureWrongPolygon,           // ∠x from the interior angles' sum of a polygon of one corner more or fewer
-    FigureAngleBeside,            // ∠x shown outside: 180°−∠x, the interior angle beside it
-    FigureInteriorSumForExterior, // every angle shown outside: 180°×(n−2) less the given ones, for 360° less them
+    FigureWrongPolygon, // ∠x from the interior angles' sum of a polygon of one corner more or fewer
+    FigureAngleBeside,  // 180°−∠x, the angle beside ∠x: its interior one where ∠x is shown outside
+    // Every angle shown outside: 180°×(n−2) less the given ones, for 360° less them.
+    FigureInteriorSumForExterior,
 };
 
 // A slip of one question: its kind and the value it leads to, in the answer's

@@ -1,5 +1,6 @@
 // Marking a pupil's typed answer against the key: the table of accepted and
-// refused forms for every kind of answer the key holds, then every answer of
+// refused forms for every kind of answer the key holds, the value a typed
+// answer is read as, the same reading that marks it, then every answer of
 // the bank and of a set of figures marked by its own text and by its bare
 // number, and typed texts built to be long or hostile.
 #include "marking/Marking.h"
@@ -227,6 +228,63 @@ TEST(Marking, AcceptsAndRefusesTheFormsInTheTable)
     for (const MarkCase &row : AcceptedAndRefused)
         EXPECT_EQ(Shown(MarkAnswer(row.Answer, row.Typed)), Shown(row.Mark))
             << "answer 「" << row.Answer << "」 typed 「" << row.Typed << "」";
+}
+
+// What a typed answer says, read for the key's kind: degrees, or a polygon's sides.
+struct ValueCase {
+    std::string_view Answer;
+    std::string_view Typed;
+    std::optional<std::int32_t> Value;
+};
+
+constexpr ValueCase TypedValues[] = {
+    {"540°", "540", 540},
+    {"540°", "１９８０度", 1980},
+    {"540°", "1,980゜", 1980},
+    {"540°", " 3 ， 4 2 0 º", 3420},
+    {"540°", "0", 0},
+    {"540°", "0540", std::nullopt},
+    {"540°", "54,0", std::nullopt},
+    {"540°", "x=541", std::nullopt}, // a figure's answer alone is an angle named x
+    {"540°", "九百度", std::nullopt},
+    {"540°", "1234567890", std::nullopt},
+    {"540°", "", std::nullopt},
+    {"∠x = 111°", "∠x=291°", 291},
+    {"∠x = 111°", "ｘ＝２９１", 291},
+    {"∠x = 111°", "291", 291},
+    {"十四角形", "12", 12},
+    {"十四角形", "十二角形", 12},
+    {"十四角形", "１２角形", 12},
+    {"十四角形", "九十九角形", 99},
+    {"十四角形", "正十二角形", std::nullopt}, // says more than the key's kind of polygon
+    {"十四角形", "12°", std::nullopt},
+    {"十四角形", "一十二角形", std::nullopt},
+    {"正十四角形", "正十二角形", 12},
+    {"正十四角形", "正12角形", 12},
+    {"正十四角形", "三角形", 3},
+    {"正十四角形", "正12", std::nullopt},
+    {"正十四角形", "540°", std::nullopt},
+    {"五百四十度", "540", std::nullopt}, // no key the bank or a figure writes
+};
+
+TEST(Marking, ReadsWhatATypedAnswerSaysForTheKeysKind)
+{
+    for (const ValueCase &row : TypedValues)
+        EXPECT_EQ(drill::TypedValue(row.Answer, row.Typed), row.Value)
+            << "answer 「" << row.Answer << "」 typed 「" << row.Typed << "」";
+}
+
+// The marking is the reading: right exactly where the typed value is the key's own.
+TEST(Marking, MarksRightExactlyWhereTheTypedValueIsTheKeys)
+{
+    for (const MarkCase &row : AcceptedAndRefused) {
+        if (row.Mark == Unanswered)
+            continue;
+        const std::optional<std::int32_t> key = drill::TypedValue(row.Answer, row.Answer);
+        ASSERT_TRUE(key) << row.Answer;
+        EXPECT_EQ(drill::TypedValue(row.Answer, row.Typed) == key, row.Mark == Right)
+            << "answer 「" << row.Answer << "」 typed 「" << row.Typed << "」";
+    }
 }
 
 // The sides of a polygon the bank names, found among the names this test's own
