@@ -8,7 +8,8 @@
 // between its lines: lines of blanks and quote marks, each line quoted, the
 // whole message quoted, any line ends, and the chat's lines before and after.
 //
-// Input: a sheet and its version (FuzzInput.h); a byte for the layout, a
+// Input: a sheet and its version (FuzzInput.h), lightened to keep a run
+// fast; a byte for the layout, a
 // byte for the title; then, each ended by a NUL byte, the pupil's name, one
 // typed answer a question, a byte a gap between the result's lines for the
 // noise there, and the chat before the result; the chat after it is the
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <variant>
 #include <vector>
 
@@ -128,9 +130,29 @@ void CheckTally(const drill::PastedResults &read, const std::optional<drill::She
     Require(!drill::TallyStatusText(tally).empty(), "the tally says what it did");
 }
 
+// The tally makes every version of a sheet, and under the sanitizers a
+// figure takes milliseconds: a sheet here has at most one figure of each
+// theme, and so many versions that it asks at most 120 questions over all of
+// them, so that a run stays fast.
+fuzz::FuzzSheet Lightened(fuzz::FuzzSheet sheet)
+{
+    drill::SheetSettings &settings = sheet.Settings;
+    for (std::int32_t &count : settings.FigureCounts)
+        count = std::min(count, 1);
+    const std::int32_t questions =
+        std::accumulate(settings.Counts.begin(), settings.Counts.end(), 0) +
+        std::accumulate(settings.FigureCounts.begin(), settings.FigureCounts.end(), 0);
+    const std::int32_t most = std::max(1, 120 / std::max(1, questions));
+    if (settings.Names.size() > static_cast<std::size_t>(most))
+        settings.Names.resize(static_cast<std::size_t>(most));
+    settings.VersionCount = std::min(settings.VersionCount, most);
+    sheet.Version %= drill::VersionsOf(settings);
+    return sheet;
+}
+
 void CheckWrittenResult(fuzz::FuzzInput &input)
 {
-    const fuzz::FuzzSheet sheet = fuzz::SheetFrom(input);
+    const fuzz::FuzzSheet sheet = Lightened(fuzz::SheetFrom(input));
     const std::uint8_t layout = input.Byte();
     drill::SheetSettings settings = sheet.Settings;
     settings.Title = Titles[input.Byte() % Titles.size()];
