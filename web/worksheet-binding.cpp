@@ -297,23 +297,14 @@ std::variant<drill::SheetSettings, drill::SheetProblems> ReadForm(bool mixed)
     return drill::ReadSheetForm(sheetForm);
 }
 
-// The sheets the form's fields make, or their problems.
-std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
-{
-    auto read = ReadForm(mixed);
-    if (auto *problems = std::get_if<drill::SheetProblems>(&read))
-        return std::move(*problems);
-    return drill::MakeWorksheet(FilledBank(), std::get<drill::SheetSettings>(read));
-}
-
-// The sheets a version is marked against: those the form's fields made last
-// time, kept while the fields stay as they were, since the pupils' page marks
-// the same version again and again and the teacher's tally reads forty
-// results of one sheet.
+// The sheets the form's fields make, or their problems: those made last time
+// while the fields stay as they were, since the worksheet view asks for its
+// texts for a word processor from the sheets it shows, the pupils' page marks
+// the version it made again and again, and each asks with every field again.
 struct KeptSheets {
     std::string Form; // the fields, as ReadForm left them, one after another
     std::optional<drill::SheetSettings> Settings;
-    std::optional<drill::Worksheet> Sheets;
+    std::variant<drill::Worksheet, drill::SheetProblems> Made;
 };
 KeptSheets keptSheets;
 
@@ -330,12 +321,13 @@ const KeptSheets &SheetsOfForm(bool mixed)
         form.append(count).push_back('\x1f');
     if (form == keptSheets.Form)
         return keptSheets;
-    keptSheets = {std::move(form), std::nullopt, std::nullopt};
+    keptSheets.Form = std::move(form);
     if (auto *settings = std::get_if<drill::SheetSettings>(&read)) {
-        auto made = drill::MakeWorksheet(FilledBank(), *settings);
+        keptSheets.Made = drill::MakeWorksheet(FilledBank(), *settings);
         keptSheets.Settings = std::move(*settings);
-        if (auto *sheets = std::get_if<drill::Worksheet>(&made))
-            keptSheets.Sheets = std::move(*sheets);
+    } else {
+        keptSheets.Made = std::get<drill::SheetProblems>(std::move(read));
+        keptSheets.Settings.reset();
     }
     return keptSheets;
 }
@@ -343,9 +335,10 @@ const KeptSheets &SheetsOfForm(bool mixed)
 // The version of the kept sheets, or none where they do not make it.
 const drill::SheetVersion *KeptVersion(const KeptSheets &kept, int version)
 {
-    if (!kept.Sheets || version < 0 || static_cast<std::size_t>(version) >= kept.Sheets->Versions.size())
+    const auto *sheets = std::get_if<drill::Worksheet>(&kept.Made);
+    if (!sheets || version < 0 || static_cast<std::size_t>(version) >= sheets->Versions.size())
         return nullptr;
-    return &kept.Sheets->Versions[static_cast<std::size_t>(version)];
+    return &sheets->Versions[static_cast<std::size_t>(version)];
 }
 
 // The API is there as soon as the module has started.
@@ -520,7 +513,7 @@ EMSCRIPTEN_KEEPALIVE char *drill_form_field(int field, std::size_t bytes)
 EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
 {
     JsonText json;
-    const auto made = MakeFromForm(mixed);
+    const auto &made = SheetsOfForm(mixed).Made;
     if (const auto *problems = std::get_if<drill::SheetProblems>(&made))
         WriteProblems(json, *problems);
     else
@@ -563,8 +556,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
 // none while a field breaks a rule.
 EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, int what)
 {
-    const auto made = MakeFromForm(mixed);
-    const auto *worksheet = std::get_if<drill::Worksheet>(&made);
+    const auto *worksheet = std::get_if<drill::Worksheet>(&SheetsOfForm(mixed).Made);
     if (!worksheet)
         return HandText({});
     switch (what) {
@@ -581,8 +573,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, int what)
 // processor that takes it; none while a field breaks a rule.
 EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_html(bool mixed)
 {
-    const auto made = MakeFromForm(mixed);
-    const auto *worksheet = std::get_if<drill::Worksheet>(&made);
+    const auto *worksheet = std::get_if<drill::Worksheet>(&SheetsOfForm(mixed).Made);
     return HandText(worksheet ? drill::QuestionsHtml(*worksheet) : std::string{});
 }
 
@@ -659,8 +650,11 @@ EMSCRIPTEN_KEEPALIVE const char *drill_version_result(bool mixed, int version)
 EMSCRIPTEN_KEEPALIVE const char *drill_tally_results(bool known, bool mixed)
 {
     std::optional<drill::SheetSettings> sheet;
-    if (known)
-        sheet = SheetsOfForm(mixed).Settings;
+    if (known) {
+        auto read = ReadForm(mixed);
+        if (auto *settings = std::get_if<drill::SheetSettings>(&read))
+            sheet = std::move(*settings);
+    }
     const drill::ClassTally tally = drill::TallyClass(FilledBank(), sheet, drill::ReadPastedResults(TextIn(0)));
     const auto score = [](std::int32_t right, std::int32_t asked) {
         return std::to_string(right) + "/" + std::to_string(asked);
@@ -685,7 +679,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_tally_results(bool known, bool mixed)
     for (const drill::ThemeShare &theme : tally.Themes) {
         json.BeginObject().Key("name").String(theme.Name).Key("right").Number(theme.Right);
         json.Key("asked").Number(theme.Asked).Key("share").String(theme.Share);
-        json.Key("weak").Bool(drill::ReviewQuestions(theme.Theme, theme.Right, theme.Asked) > 0).EndObject();
+        json.Key("weak").Bool(drill::ReviewQuestions(theme.Right, theme.Asked) > 0).EndObject();
     }
     json.EndArray().Key("slips").BeginArray();
     for (const drill::SlipCount &slip : tally.Slips) {

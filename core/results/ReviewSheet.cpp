@@ -16,7 +16,8 @@ namespace {
 constexpr std::int32_t ShareSteps = 5;
 constexpr std::int32_t ReviewedUnderStep = 4;
 static_assert(ShareSteps <= SheetLimits::MaxFigures);
-static_assert(std::ranges::all_of(ModeTable, [](ModeRun run) { return run.Count >= ShareSteps; }));
+static_assert(std::all_of(ModeTable.begin(), ModeTable.end(),
+                          [](ModeRun run) { return run.Count >= ShareSteps; }));
 
 } // namespace
 

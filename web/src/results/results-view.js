@@ -157,6 +157,9 @@ export async function createResultsView({ copyTextAndHtml, beep }) {
     }
     shown.replaceChildren(...parts);
     clearButton.disabled = !pastes.length;
+    // Opened without a sheet, the page names the one it found.
+    const named = sheet ?? tally?.sheet;
+    sheetTitle.textContent = named ? `${named.title}　${named.sheetNumber}` : words.anySheet;
     return tally;
   }
 
@@ -208,7 +211,6 @@ export async function createResultsView({ copyTextAndHtml, beep }) {
             sheetNumber: given.sheetNumber ?? '',
           }
         : null;
-      sheetTitle.textContent = sheet ? `${sheet.title}　${sheet.sheetNumber}` : words.anySheet;
       pastes = loadPastes(storeKey());
       say('');
       showTally();
