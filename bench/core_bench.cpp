@@ -5,6 +5,7 @@
 #include "codes/CheckCode.h"
 #include "drill/DrillMaker.h"
 #include "figures/AngleFigure.h"
+#include "marking/Marking.h"
 #include "results/CheckResult.h"
 #include "results/ClassTally.h"
 #include "results/PastedResults.h"
@@ -173,5 +174,62 @@ void BM_ReadLargePaste(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(large.size()));
 }
 BENCHMARK(BM_ReadLargePaste)->Unit(benchmark::kMillisecond);
+
+// The piece again and again, to the benchmark's length in bytes.
+std::string Repeated(std::string_view piece, const benchmark::State &state)
+{
+    std::string text;
+    while (text.size() + piece.size() <= static_cast<std::size_t>(state.range(0)))
+        text.append(piece);
+    return text;
+}
+
+template <typename Read> void ReadLong(benchmark::State &state, std::string_view piece, Read read)
+{
+    const std::string text = Repeated(piece, state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read(text));
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+void BM_ReadPastedCodeLines(benchmark::State &state)
+{
+    ReadLong(state, "\n\n名前：\n答え合わせコード：\n", drill::ReadPastedResults);
+}
+void BM_ReadPastedScoreLines(benchmark::State &state)
+{
+    ReadLong(state, "1問中1問正解\n", drill::ReadPastedResults);
+}
+void BM_MarkDigits(benchmark::State &state)
+{
+    ReadLong(state, "9", [](const std::string &typed) { return drill::MarkAnswer("540°", typed); });
+}
+void BM_MarkPolygonWords(benchmark::State &state)
+{
+    ReadLong(state, "角形", [](const std::string &typed) { return drill::MarkAnswer("正十四角形", typed); });
+}
+void BM_ReadCodeOfHyphens(benchmark::State &state)
+{
+    ReadLong(state, "-ー－", drill::ReadCheckCode);
+}
+void BM_ReadFormOfNames(benchmark::State &state)
+{
+    ReadLong(state, "名\n", [](const std::string &names) {
+        drill::SheetForm form;
+        form.Counts = {"1", "0", "0", "0", "0", "0", "0"};
+        form.SheetNumber = "1";
+        form.Names = names;
+        return drill::ReadSheetForm(form);
+    });
+}
+constexpr std::int64_t Shortest = 64 << 10;
+constexpr std::int64_t Longest = 1 << 20;
+BENCHMARK(BM_ReadPastedCodeLines)->RangeMultiplier(2)->Range(Shortest, Longest)->Complexity();
+BENCHMARK(BM_ReadPastedScoreLines)->RangeMultiplier(2)->Range(Shortest, Longest)->Complexity();
+BENCHMARK(BM_MarkDigits)->RangeMultiplier(2)->Range(Shortest, Longest)->Complexity();
+BENCHMARK(BM_MarkPolygonWords)->RangeMultiplier(2)->Range(Shortest, Longest)->Complexity();
+BENCHMARK(BM_ReadCodeOfHyphens)->RangeMultiplier(2)->Range(Shortest, Longest)->Complexity();
+BENCHMARK(BM_ReadFormOfNames)->RangeMultiplier(2)->Range(Shortest, Longest)->Complexity();
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "marking/CodePoints.h"
 #include "results/Blanks.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -15,16 +16,53 @@ namespace {
 // typed answer or a name may well end with ">" ("<b>").
 constexpr std::array<std::string_view, 7> QuoteMarks{"\"", "“", "”", "「", "」", ">", "＞"};
 constexpr std::size_t EndingQuoteMarks = 5;
+constexpr auto EndingQuotes = std::span(QuoteMarks).first<EndingQuoteMarks>();
 
-std::string_view WithoutNoise(std::string_view line)
+// Takes the blanks and up to `most` of the ending quote marks off the text's
+// end; how many marks it took.
+std::size_t TakeClosingQuotes(std::string_view &text, std::size_t most)
 {
+    std::size_t taken = 0;
+    for (;;) {
+        if (const std::size_t blank = BlankAtEnd(text)) {
+            text.remove_suffix(blank);
+            continue;
+        }
+        const std::size_t quote = taken < most ? FormAtEnd(text, EndingQuotes) : 0;
+        if (quote == 0)
+            return taken;
+        text.remove_suffix(quote);
+        ++taken;
+    }
+}
+
+// How many marks in the text close a quote.
+std::size_t ClosingMarks(std::string_view text)
+{
+    constexpr std::array<std::string_view, 3> Closing{"\"", "”", "」"};
+    std::size_t marks = 0;
+    for (const std::string_view mark : Closing)
+        for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1))
+            ++marks;
+    return marks;
+}
+
+// A mark ends a line as the chat's only where one began it: a typed answer
+// or a name may end with one (「540」) as with any other character. Those
+// that began the line and did not end it open a message quoted whole, but
+// for those that a mark inside the line closes (a title 「多角形」の角).
+PastedLine WithoutNoise(std::string_view line)
+{
+    const std::string_view shown = TrimBlanks(line);
+    std::size_t opened = 0;
     // A blank and a quote mark never start at the same byte, so at most one counts.
-    while (const std::size_t noise = BlankAtStart(line) + FormAtStart(line, QuoteMarks))
+    while (const std::size_t noise = BlankAtStart(line) + FormAtStart(line, QuoteMarks)) {
+        if (FormAtStart(line, EndingQuotes) > 0)
+            ++opened;
         line.remove_prefix(noise);
-    while (const std::size_t noise =
-               BlankAtEnd(line) + FormAtEnd(line, std::span(QuoteMarks).first<EndingQuoteMarks>()))
-        line.remove_suffix(noise);
-    return line;
+    }
+    const std::size_t closed = TakeClosingQuotes(line, opened) + ClosingMarks(line);
+    return {shown, line, opened - std::min(opened, closed)};
 }
 
 bool IsDigit(char c)
@@ -109,12 +147,18 @@ std::vector<PastedLine> PasteLines(std::string_view pasted)
     for (;;) {
         const std::size_t end = pasted.find_first_of("\r\n");
         const std::string_view line = pasted.substr(0, end);
-        lines.push_back({TrimBlanks(line), WithoutNoise(line)});
+        lines.push_back(WithoutNoise(line));
         if (end == std::string_view::npos)
             break;
         pasted.remove_prefix(pasted.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
     }
     return lines;
+}
+
+std::string_view WithoutClosingQuotes(std::string_view text, std::size_t quotes)
+{
+    TakeClosingQuotes(text, quotes);
+    return text;
 }
 
 std::optional<std::string_view> CodeOnLine(std::string_view line)

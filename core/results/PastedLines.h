@@ -17,12 +17,19 @@ std::string ReadableText(std::string_view pasted);
 
 struct PastedLine {
     std::string_view Shown; // as pasted, its blanks at both ends trimmed
-    std::string_view Text;  // without the blanks and quote marks around it
+    std::string_view Text;  // without the blanks and the chat's quote marks around it
+    // The quote marks that began the line and did not end it: a message
+    // quoted whole begins here, and its last line ends with as many.
+    std::size_t OpenQuotes;
 };
 
 // The lines of a paste, whichever of CR LF, LF or CR ends them. The lines
 // view the paste, which must outlive them.
 std::vector<PastedLine> PasteLines(std::string_view pasted);
+
+// The last line of a message quoted whole without the quote marks, as many
+// as its first line opened, and the blanks at its end.
+std::string_view WithoutClosingQuotes(std::string_view text, std::size_t quotes);
 
 // 「答え合わせコード：7KQ2-M9XA-4HTP-RC」: the code as it stands.
 std::optional<std::string_view> CodeOnLine(std::string_view line);

@@ -98,7 +98,10 @@ private:
                 Refuse(top.First, UnreadReason::CutShort, number);
                 return Done(at);
             }
-            const std::optional<QuestionLine> question = ReadQuestionLine(lines_[at].Text);
+            const std::string_view line =
+                number == questions ? WithoutClosingQuotes(lines_[at].Text, lines_[top.First].OpenQuotes)
+                                    : lines_[at].Text;
+            const std::optional<QuestionLine> question = ReadQuestionLine(line);
             if (!question || question->Number != number) {
                 const bool cut = !question && BeginsAResult(lines_[at].Text);
                 Refuse(top.First, cut ? UnreadReason::CutShort : UnreadReason::QuestionUnread, number);

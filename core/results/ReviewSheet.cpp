@@ -10,16 +10,6 @@
 namespace drill {
 namespace {
 
-// The first characters of a text, counted by the bytes that start one.
-std::string FirstCharacters(const std::string &text, std::int32_t most)
-{
-    std::int32_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == most)
-            return text.substr(0, at);
-    return text;
-}
-
 // Shares in steps of 20 %: a theme under the fourth (80 %) is reviewed, with
 // a question more a step lower, 5 in the lowest. No theme's bank holds
 // fewer, nor does a version take fewer figures.

@@ -20,10 +20,15 @@ DRILL_PACKAGES=(
     # LibreOffice Writer pasting a worksheet's copy, and Calc the class's results table, driven
     # through UNO from Debian's Python.
     libreoffice-writer libreoffice-calc python3-uno
+    # The fuzz targets of the core's readers: clang with libFuzzer and the sanitizers' runtimes.
+    clang libclang-rt-14-dev
 )
 
 # What building the browser edition alone needs (Node.js and npm come with the machine).
 DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build ccache emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
+
+# What building and running the fuzz targets needs (scripts/fuzz).
+DRILL_FUZZ_PACKAGES=(cmake ninja-build ccache clang libclang-rt-14-dev)
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.
 drill_install_missing() {

@@ -109,6 +109,17 @@ const std::string A = "小テスト　4821-A\n"
                       "(4) × ７０度\n";
 const Read ReadA{"4821-A", "小テスト　4821-A", "", {"900", "108°", "", "７０度"}};
 
+// B with its name and two of its answers ending with quote marks.
+const std::string Quoted = "小テスト　4821-B\n"
+                           "名前：山田　花子」\n"
+                           "答え合わせコード：{B}\n"
+                           "4問中1問正解\n"
+                           "(1) × 「540」\n"
+                           "(2) × 1980度\n"
+                           "(3) 未回答\n"
+                           "(4) × ∠x=115\"\n";
+const Read ReadQuoted{"4821-B", "小テスト　4821-B", "山田　花子」", {"「540」", "1980度", "", "∠x=115\""}};
+
 // Each line of the text passed through the function.
 template <typename Change> std::string EachLine(const std::string &text, Change change)
 {
@@ -161,6 +172,17 @@ const std::vector<PasteCase> &Cases()
          {ReadB, ReadA},
          {}},
         {"MessageInCornerBrackets", "「" + B.substr(0, B.size() - 1) + "」\n", {ReadB}, {}},
+        // A mark ends a line as the chat's only where one began it, or began
+        // the message that the line ends.
+        {"NameAndAnswersEndingWithQuoteMarks", Quoted, {ReadQuoted}, {}},
+        {"EachLineInCornerBrackets",
+         EachLine(Quoted, [](const std::string &line) { return "「" + line + "」\n"; }),
+         {ReadQuoted},
+         {}},
+        {"MessageInCornerBracketsEndingWithAQuoteMark",
+         "「" + Quoted.substr(0, Quoted.size() - 1) + "」\n",
+         {ReadQuoted},
+         {}},
         {"FullWidthSpacesInsideLines",
          "小テスト　4821-B\n名前：　山田　花子　\n答え合わせコード：　{B}\n4問中　2問正解\n"
          "(1)　○　540°\n(2)\u3000\u3000×\u00A0 1980度\n(3)　未回答　\n(4) ○\t∠x=115\n",
