@@ -178,9 +178,11 @@ BENCHMARK(BM_ReadLargePaste)->Unit(benchmark::kMillisecond);
 // The piece again and again, to the benchmark's length in bytes.
 std::string Repeated(std::string_view piece, const benchmark::State &state)
 {
+    const std::size_t copies = static_cast<std::size_t>(state.range(0)) / piece.size();
     std::string text;
-    while (text.size() + piece.size() <= static_cast<std::size_t>(state.range(0)))
-        text.append(piece);
+    text.reserve(copies * piece.size());
+    for (std::size_t copy = 0; copy < copies; ++copy)
+        text.insert(text.end(), piece.begin(), piece.end());
     return text;
 }
 
@@ -215,12 +217,12 @@ void BM_ReadCodeOfHyphens(benchmark::State &state)
 }
 void BM_ReadFormOfNames(benchmark::State &state)
 {
-    ReadLong(state, "名\n", [](const std::string &names) {
-        drill::SheetForm form;
-        form.Counts = {"1", "0", "0", "0", "0", "0", "0"};
-        form.SheetNumber = "1";
-        form.Names = names;
-        return drill::ReadSheetForm(form);
+    const drill::SheetForm form{
+        "", {"1", "0", "0", "0", "0", "0", "0"}, drill::SheetOrder::ByTheme, "1", "1", "", {}};
+    ReadLong(state, "名\n", [&](const std::string &names) {
+        drill::SheetForm named = form;
+        named.Names = names;
+        return drill::ReadSheetForm(named);
     });
 }
 constexpr std::int64_t Shortest = 64 << 10;
