@@ -71,12 +71,13 @@ std::size_t UnreadOfPaste(std::string_view piece, drill::UnreadReason reason)
 
 drill::SheetForm FormWith(std::string names, std::string count)
 {
-    drill::SheetForm form;
-    form.Counts = {std::move(count), "0", "0", "0", "0", "0", "0"};
-    form.SheetNumber = "1";
-    form.VersionCount = "1";
-    form.Names = std::move(names);
-    return form;
+    return {"",
+            {std::move(count), "0", "0", "0", "0", "0", "0"},
+            drill::SheetOrder::ByTheme,
+            "1",
+            "1",
+            std::move(names),
+            {}};
 }
 
 const drill::SheetSettings Quiz{"小テスト", {1, 1, 1, 0, 0, 0, 0}, drill::SheetOrder::ByTheme, 4821, 2, {},
