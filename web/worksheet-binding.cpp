@@ -73,13 +73,7 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
     let bank;
 
     Module.worksheetTexts = () => jsonOf(_drill_worksheet_texts());
-    // 答え合わせ: a pupil's answer marked against the key's, "right", "wrong"
-    // or "unanswered"; the score; the result as the pupil copies it.
-    Module.markAnswer = (answer, typed) => {
-        handIn([answer, typed]);
-        return Marks[_drill_mark_answer()];
-    };
-    // Each answer typed to a version of the sheets the settings make,
+    // 答え合わせ: each answer typed to a version of the sheets the settings make,
     // marked: { mark, slip }, the slip the hint its wrong answer gives, or "".
     Module.markVersion = (settings, version, typed) => {
         const mixed = writeForm(settings);
@@ -586,13 +580,6 @@ EMSCRIPTEN_KEEPALIVE char *drill_text_in(int slot, std::size_t bytes)
         textsIn.resize(index + 1);
     textsIn[index].assign(bytes, '\0');
     return textsIn[index].data();
-}
-
-// The pupil's answer (slot 1) marked against the key's (slot 0): 0 right, 1
-// wrong, 2 unanswered.
-EMSCRIPTEN_KEEPALIVE int drill_mark_answer()
-{
-    return static_cast<int>(drill::MarkAnswer(TextIn(0), TextIn(1)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *drill_score_text(int questions, int right)
