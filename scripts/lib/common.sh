@@ -202,10 +202,13 @@ drill_stop_wine() {
 # Starts Xvfb at 96 dpi on a free display, exports DISPLAY and sets
 # DRILL_XVFB_PID; stops it when the script ends. In a session of its own: a
 # Ctrl+C in the terminal would end it at once, before the programs using it.
+# Never reset: by default Xvfb starts itself over whenever its last client
+# leaves, and a program connecting just then (while a check polls the window
+# list, one short connection after another) is refused its display.
 drill_start_xvfb() {
     local fd_file
     fd_file=$(mktemp)
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
     DRILL_XVFB_PID=$!
     drill_on_exit "drill_stop_child $DRILL_XVFB_PID"
     # Xvfb writes its display's number once it listens: it loads no fonts, so
