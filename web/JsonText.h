@@ -56,6 +56,13 @@ public:
         return *this;
     }
 
+    JsonText &Null()
+    {
+        Separate();
+        text_ += "null";
+        return *this;
+    }
+
     const std::string &Text() const { return text_; }
 
 private:

@@ -19,7 +19,13 @@
 #include "drill/DrillMaker.h"
 #include "marking/CheckTexts.h"
 #include "marking/Marking.h"
+#include "slips/Slips.h"
 #include "results/CheckResult.h"
+#include "results/ClassTally.h"
+#include "results/PastedResults.h"
+#include "results/PupilsTable.h"
+#include "results/ResultsTexts.h"
+#include "results/ReviewSheet.h"
 #include "worksheet/QuestionsHtml.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetTexts.h"
@@ -29,7 +35,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,16 +73,34 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
     let bank;
 
     Module.worksheetTexts = () => jsonOf(_drill_worksheet_texts());
-    // 答え合わせ: a pupil's answer marked against the key's, "right", "wrong"
-    // or "unanswered"; the score; the result as the pupil copies it.
-    Module.markAnswer = (answer, typed) => {
-        handIn([answer, typed]);
-        return Marks[_drill_mark_answer()];
+    // 答え合わせ: each answer typed to a version of the sheets the settings make,
+    // marked: { mark, slip }, the slip the hint its wrong answer gives, or "".
+    Module.markVersion = (settings, version, typed) => {
+        const mixed = writeForm(settings);
+        handIn(typed);
+        return jsonOf(_drill_mark_version(mixed, version, typed.length)).map(([mark, slip]) => ({ mark: Marks[mark], slip }));
     };
     Module.scoreText = (questions, right) => UTF8ToString(_drill_score_text(questions, right));
-    Module.resultText = ({ heading, name, numbers, marks }) => {
-        handIn([heading, name, numbers.join("\n"), marks.map((mark) => Marks.indexOf(mark)).join("")]);
-        return UTF8ToString(_drill_result_text());
+    // 結果の集計: the results pasted, read, marked again and tallied for the
+    // sheet the settings make (null: the sheet most results are of). Gives
+    // { status, sheet, numbers, rows: [{ name, mark, score, marks }], themes:
+    // [{ name, right, asked, share, weak }], slips: [{ hint, answers,
+    // questions }], average, highest, lowest, others, unread: [{ firstLine,
+    // why }], review (a new sheet's settings, numbered newNumber, or null),
+    // tsv, html }.
+    Module.tallyResults = (sheet, pasted, newNumber) => {
+        const mixed = sheet ? writeForm(Object.assign({}, sheet, { names: "" })) : false;
+        handIn([pasted, newNumber]);
+        const tally = jsonOf(_drill_tally_results(Boolean(sheet), mixed));
+        tally.rows.forEach((row) => (row.marks = row.marks.map((mark) => Marks[mark])));
+        return tally;
+    };
+    // The result a pupil copies of a version: every answer marked again, with
+    // what was typed and the version's code, for the teacher's tally.
+    Module.versionResult = (settings, version, name, typed) => {
+        const mixed = writeForm(settings);
+        handIn([name, ...typed]);
+        return UTF8ToString(_drill_version_result(mixed, version));
     };
     // The codes of the versions the settings make, none where they make none;
     // the sheet a typed code names (null for none).
@@ -232,6 +258,24 @@ void WriteNumbersRead(JsonText &json)
     json.EndObject();
 }
 
+// Settings as the address writes them: { counts, order, versionCount,
+// sheetNumber }, the title first where asked; the caller ends the object.
+JsonText &WriteAddressSettings(JsonText &json, const drill::SheetSettings &settings, bool withTitle)
+{
+    json.BeginObject();
+    if (withTitle)
+        json.Key("title").String(settings.Title);
+    json.Key("counts").BeginArray();
+    for (const std::int32_t count : settings.Counts)
+        json.String(std::to_string(count));
+    for (const std::int32_t count : settings.FigureCounts)
+        json.String(std::to_string(count));
+    json.EndArray();
+    json.Key("order").String(settings.Order == drill::SheetOrder::Mixed ? "mixed" : "theme");
+    json.Key("versionCount").String(std::to_string(drill::VersionsOf(settings)));
+    return json.Key("sheetNumber").String(std::to_string(settings.SheetNumber));
+}
+
 // The settings the form's fields give, or their problems.
 std::variant<drill::SheetSettings, drill::SheetProblems> ReadForm(bool mixed)
 {
@@ -247,13 +291,48 @@ std::variant<drill::SheetSettings, drill::SheetProblems> ReadForm(bool mixed)
     return drill::ReadSheetForm(sheetForm);
 }
 
-// The sheets the form's fields make, or their problems.
-std::variant<drill::Worksheet, drill::SheetProblems> MakeFromForm(bool mixed)
+// The sheets the form's fields make, or their problems: those made last time
+// while the fields stay as they were, since the worksheet view asks for its
+// texts for a word processor from the sheets it shows, the pupils' page marks
+// the version it made again and again, and each asks with every field again.
+struct KeptSheets {
+    std::string Form; // the fields, as ReadForm left them, one after another
+    std::optional<drill::SheetSettings> Settings;
+    std::variant<drill::Worksheet, drill::SheetProblems> Made;
+};
+KeptSheets keptSheets;
+
+const KeptSheets &SheetsOfForm(bool mixed)
 {
     auto read = ReadForm(mixed);
-    if (auto *problems = std::get_if<drill::SheetProblems>(&read))
-        return std::move(*problems);
-    return drill::MakeWorksheet(FilledBank(), std::get<drill::SheetSettings>(read));
+    std::string form(1, mixed ? 'm' : 't');
+    for (const std::string *text :
+         {&sheetForm.Title, &sheetForm.SheetNumber, &sheetForm.VersionCount, &sheetForm.Names})
+        form.append(*text).push_back('\x1f');
+    for (const std::string &count : sheetForm.Counts)
+        form.append(count).push_back('\x1f');
+    for (const std::string &count : sheetForm.FigureCounts)
+        form.append(count).push_back('\x1f');
+    if (form == keptSheets.Form)
+        return keptSheets;
+    keptSheets.Form = std::move(form);
+    if (auto *settings = std::get_if<drill::SheetSettings>(&read)) {
+        keptSheets.Made = drill::MakeWorksheet(FilledBank(), *settings);
+        keptSheets.Settings = std::move(*settings);
+    } else {
+        keptSheets.Made = std::get<drill::SheetProblems>(std::move(read));
+        keptSheets.Settings.reset();
+    }
+    return keptSheets;
+}
+
+// The version of the kept sheets, or none where they do not make it.
+const drill::SheetVersion *KeptVersion(const KeptSheets &kept, int version)
+{
+    const auto *sheets = std::get_if<drill::Worksheet>(&kept.Made);
+    if (!sheets || version < 0 || static_cast<std::size_t>(version) >= sheets->Versions.size())
+        return nullptr;
+    return &sheets->Versions[static_cast<std::size_t>(version)];
 }
 
 // The API is there as soon as the module has started.
@@ -305,6 +384,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_texts()
         {"workingChoice", sheet::WorkingChoice},
         {"answersWithWorkingCopied", sheet::AnswersWithWorkingCopied},
         {"checkLink", drill::check::OpenLink},
+        {"resultsLink", drill::results::OpenLink},
     };
     for (const auto &[name, text] : texts)
         json.Key(name).String(text);
@@ -342,6 +422,45 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_texts()
     json.Key("check").BeginObject();
     for (const auto &[name, text] : checkTexts)
         json.Key(name).String(text);
+    json.EndObject();
+    namespace results = drill::results;
+    const std::pair<std::string_view, std::string_view> resultsTexts[] = {
+        {"viewHeading", results::ViewHeading},
+        {"openFromSheet", results::OpenButton},
+        {"pasteLabel", results::PasteLabel},
+        {"pasteHint", results::PasteHint},
+        {"anySheet", results::AnySheet},
+        {"tallyButton", results::TallyButton},
+        {"clearButton", results::ClearButton},
+        {"cleared", results::Cleared},
+        {"nothingPasted", results::NoResults},
+        {"pupilsCaption", results::PupilsCaption},
+        {"themesCaption", results::ThemesCaption},
+        {"slipsCaption", results::SlipsCaption},
+        {"unreadHeading", results::UnreadCaption},
+        {"othersCaption", results::OtherSheetsCaption},
+        {"nameHead", results::NameHead},
+        {"versionHead", results::VersionHead},
+        {"scoreHead", results::ScoreHead},
+        {"themeHead", results::ThemeHead},
+        {"rightHead", results::RightHead},
+        {"shareHead", results::ShareHead},
+        {"slipHead", results::SlipHead},
+        {"answersHead", results::AnswersHead},
+        {"questionsHead", results::QuestionsHead},
+        {"average", results::AverageLabel},
+        {"highest", results::HighestLabel},
+        {"lowest", results::LowestLabel},
+        {"copyTableButton", results::CopyTableButton},
+        {"tableCopied", results::TableCopied},
+        {"reviewButton", results::ReviewButton},
+        {"noReviewNeeded", results::NoReviewNeeded},
+    };
+    json.Key("results").BeginObject();
+    for (const auto &[name, text] : resultsTexts)
+        json.Key(name).String(text);
+    json.Key("marks").BeginObject().Key("right").String(results::RightCell).Key("wrong").String(results::WrongCell);
+    json.Key("unanswered").String(results::UnansweredCell).EndObject();
     json.EndObject();
     json.Key("themeNames").BeginArray();
     for (const std::string_view name : sheet::ThemeNames)
@@ -388,7 +507,7 @@ EMSCRIPTEN_KEEPALIVE char *drill_form_field(int field, std::size_t bytes)
 EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
 {
     JsonText json;
-    const auto made = MakeFromForm(mixed);
+    const auto &made = SheetsOfForm(mixed).Made;
     if (const auto *problems = std::get_if<drill::SheetProblems>(&made))
         WriteProblems(json, *problems);
     else
@@ -431,8 +550,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
 // none while a field breaks a rule.
 EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, int what)
 {
-    const auto made = MakeFromForm(mixed);
-    const auto *worksheet = std::get_if<drill::Worksheet>(&made);
+    const auto *worksheet = std::get_if<drill::Worksheet>(&SheetsOfForm(mixed).Made);
     if (!worksheet)
         return HandText({});
     switch (what) {
@@ -449,8 +567,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_text(bool mixed, int what)
 // processor that takes it; none while a field breaks a rule.
 EMSCRIPTEN_KEEPALIVE const char *drill_word_processor_html(bool mixed)
 {
-    const auto made = MakeFromForm(mixed);
-    const auto *worksheet = std::get_if<drill::Worksheet>(&made);
+    const auto *worksheet = std::get_if<drill::Worksheet>(&SheetsOfForm(mixed).Made);
     return HandText(worksheet ? drill::QuestionsHtml(*worksheet) : std::string{});
 }
 
@@ -465,35 +582,124 @@ EMSCRIPTEN_KEEPALIVE char *drill_text_in(int slot, std::size_t bytes)
     return textsIn[index].data();
 }
 
-// The pupil's answer (slot 1) marked against the key's (slot 0): 0 right, 1
-// wrong, 2 unanswered.
-EMSCRIPTEN_KEEPALIVE int drill_mark_answer()
-{
-    return static_cast<int>(drill::MarkAnswer(TextIn(0), TextIn(1)));
-}
-
 EMSCRIPTEN_KEEPALIVE const char *drill_score_text(int questions, int right)
 {
     return HandText(drill::ScoreText(questions, right));
 }
 
-// The result of a marking: the heading (slot 0), the name (1), the
-// questions' numbers a line each (2), and their marks, a digit each (3).
-EMSCRIPTEN_KEEPALIVE const char *drill_result_text()
+// The answers typed to one version of the sheets the form's fields make,
+// handed in a slot each, marked: [mark, slip] for each question, the mark 0
+// right, 1 wrong, 2 unanswered, the slip the hint a wrong answer's slip gives
+// or empty. None for a version the fields do not make.
+EMSCRIPTEN_KEEPALIVE const char *drill_mark_version(bool mixed, int version, int answers)
 {
-    std::vector<drill::MarkedQuestion> marked;
-    const std::string_view numbers = TextIn(2);
-    const std::string_view marks = TextIn(3);
-    std::size_t start = 0;
-    for (const char mark : marks) {
-        const std::size_t end = std::min(numbers.find('\n', start), numbers.size());
-        const auto kind = mark == '0'   ? drill::AnswerMark::Right
-                          : mark == '1' ? drill::AnswerMark::Wrong
-                                        : drill::AnswerMark::Unanswered;
-        marked.push_back({std::string(numbers.substr(start, end - start)), kind});
-        start = std::min(end + 1, numbers.size());
+    JsonText json;
+    json.BeginArray();
+    if (const drill::SheetVersion *marked = KeptVersion(SheetsOfForm(mixed), version)) {
+        const auto count = std::min(marked->Questions.size(), static_cast<std::size_t>(std::max(answers, 0)));
+        for (std::size_t at = 0; at < count; ++at) {
+            const drill::SheetQuestion &question = marked->Questions[at];
+            const std::string_view typed = TextIn(at);
+            const auto mark = drill::MarkAnswer(question.Answer, typed);
+            const auto slip = drill::SlipShown(question.Answer, question.Slips, typed);
+            json.BeginArray().Number(static_cast<int>(mark));
+            json.String(slip ? drill::SlipHint(*slip) : std::string_view{}).EndArray();
+        }
     }
-    return HandText(drill::CheckResultText(TextIn(0), TextIn(1), marked));
+    json.EndArray();
+    return HandJson(json);
+}
+
+// The result a pupil copies, of the version of the sheets the form's fields
+// make: the name handed in at slot 0, the answers typed at the slots after
+// it, each marked again here; empty for a version the fields do not make.
+EMSCRIPTEN_KEEPALIVE const char *drill_version_result(bool mixed, int version)
+{
+    const KeptSheets &kept = SheetsOfForm(mixed);
+    const drill::SheetVersion *marked = KeptVersion(kept, version);
+    if (!marked)
+        return HandText({});
+    std::vector<drill::MarkedQuestion> questions;
+    questions.reserve(marked->Questions.size());
+    for (std::size_t at = 0; at < marked->Questions.size(); ++at) {
+        const drill::SheetQuestion &question = marked->Questions[at];
+        const std::string_view typed = TextIn(at + 1);
+        questions.push_back({question.Number, drill::MarkAnswer(question.Answer, typed), std::string(typed)});
+    }
+    return HandText(drill::CheckResultText(marked->Heading, TextIn(0),
+                                           drill::CheckCodeOf(*kept.Settings, version), questions));
+}
+
+// The class's results pasted (slot 0) read, marked again and tallied, for
+// the sheets the form's fields make where `known`, else for the sheet most
+// results are of; with the settings of a review sheet numbered as handed in
+// (slot 1). See Module.tallyResults for the fields.
+EMSCRIPTEN_KEEPALIVE const char *drill_tally_results(bool known, bool mixed)
+{
+    std::optional<drill::SheetSettings> sheet;
+    if (known) {
+        auto read = ReadForm(mixed);
+        if (auto *settings = std::get_if<drill::SheetSettings>(&read))
+            sheet = std::move(*settings);
+    }
+    const drill::ClassTally tally = drill::TallyClass(FilledBank(), sheet, drill::ReadPastedResults(TextIn(0)));
+    const auto score = [](std::int32_t right, std::int32_t asked) {
+        return std::to_string(right) + "/" + std::to_string(asked);
+    };
+    JsonText json;
+    json.BeginObject().Key("status").String(drill::TallyStatusText(tally));
+    json.Key("sheet");
+    if (tally.Sheet)
+        json.BeginObject().Key("title").String(tally.Sheet->Title).Key("sheetNumber").Number(tally.Sheet->SheetNumber).EndObject();
+    else
+        json.Null();
+    WriteLines(json.Key("numbers"), tally.QuestionNumbers);
+    json.Key("rows").BeginArray();
+    for (const drill::PupilRow &row : tally.Pupils) {
+        json.BeginObject().Key("name").String(row.Name).Key("mark").String(row.Version);
+        json.Key("score").String(score(row.Right, row.Asked)).Key("marks").BeginArray();
+        for (const drill::AnswerMark mark : row.Marks)
+            json.Number(static_cast<int>(mark));
+        json.EndArray().EndObject();
+    }
+    json.EndArray().Key("themes").BeginArray();
+    for (const drill::ThemeShare &theme : tally.Themes) {
+        json.BeginObject().Key("name").String(theme.Name).Key("right").Number(theme.Right);
+        json.Key("asked").Number(theme.Asked).Key("share").String(theme.Share);
+        json.Key("weak").Bool(drill::ReviewQuestions(theme.Right, theme.Asked) > 0).EndObject();
+    }
+    json.EndArray().Key("slips").BeginArray();
+    for (const drill::SlipCount &slip : tally.Slips) {
+        json.BeginObject().Key("hint").String(slip.Hint).Key("answers").Number(slip.Answers);
+        json.Key("questions").String(slip.Questions).EndObject();
+    }
+    json.EndArray();
+    if (tally.Scores) {
+        const drill::ClassScores &scores = *tally.Scores;
+        json.Key("average").String(scores.Average + "/" + std::to_string(scores.Asked));
+        json.Key("highest").String(score(scores.Highest, scores.Asked));
+        json.Key("lowest").String(score(scores.Lowest, scores.Asked));
+    }
+    json.Key("others").BeginArray();
+    for (const drill::OtherSheetRow &other : tally.OtherSheets) {
+        json.BeginObject().Key("sheetNumber").Number(other.SheetNumber).Key("name").String(other.Name);
+        json.Key("mark").String(other.Version).Key("score").String(score(other.Right, other.Asked)).EndObject();
+    }
+    json.EndArray().Key("unread").BeginArray();
+    for (const drill::UnreadResult &unread : tally.Unread) {
+        json.BeginObject().Key("firstLine").String(unread.FirstLine);
+        json.Key("why").String(drill::UnreadReasonText(unread)).EndObject();
+    }
+    json.EndArray().Key("review");
+    const std::string number(TextIn(1));
+    const auto review = drill::ReviewSheetSettings(tally, std::atoi(number.c_str()));
+    if (review)
+        WriteAddressSettings(json, *review, true).EndObject();
+    else
+        json.Null();
+    json.Key("tsv").String(drill::PupilsTableText(tally)).Key("html").String(drill::PupilsTableHtml(tally));
+    json.EndObject();
+    return HandJson(json);
 }
 
 // The codes of the versions the form's fields make, as a JSON list; empty
@@ -519,15 +725,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_read_check_code()
     if (!sheet)
         return HandText("null");
     JsonText json;
-    json.BeginObject().Key("counts").BeginArray();
-    for (const std::int32_t count : sheet->Settings.Counts)
-        json.String(std::to_string(count));
-    for (const std::int32_t count : sheet->Settings.FigureCounts)
-        json.String(std::to_string(count));
-    json.EndArray();
-    json.Key("order").String(sheet->Settings.Order == drill::SheetOrder::Mixed ? "mixed" : "theme");
-    json.Key("versionCount").String(std::to_string(sheet->Settings.VersionCount));
-    json.Key("sheetNumber").String(std::to_string(sheet->Settings.SheetNumber));
+    WriteAddressSettings(json, sheet->Settings, false);
     json.Key("version").Number(sheet->Version);
     json.EndObject();
     return HandJson(json);

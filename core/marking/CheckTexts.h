@@ -43,6 +43,11 @@ inline constexpr std::string_view ShowWorking = "解き方を見る";
 inline constexpr std::string_view WorkingHeading = "解き方";
 inline constexpr std::string_view NameLabel = "名前（コピーする結果にだけ入ります）";
 inline constexpr std::string_view NameLead = "名前：";
+// In the copied result: the version's code on a line of its own, so that the
+// teacher's tally can tell which sheet and version the result is of; and
+// where a typed answer is cut short.
+inline constexpr std::string_view CodeLead = "答え合わせコード：";
+inline constexpr std::string_view CutMark = "…";
 inline constexpr std::string_view ResultCopied = "結果をコピーしました。";
 inline constexpr std::string_view RetryStarted = "まちがえた問題と未回答の問題は、もう一度答えてください。";
 

@@ -1,8 +1,10 @@
 #include "results/CheckResult.h"
 
 #include "marking/CheckTexts.h"
+#include "results/Blanks.h"
 
 #include <algorithm>
+#include <array>
 
 namespace drill {
 
@@ -26,23 +28,63 @@ std::string_view MarkText(AnswerMark mark)
     return check::UnansweredMark;
 }
 
+// CR LF first, so that it becomes one space, not two.
+constexpr std::array<std::string_view, 9> LineBreaksAndTab{
+    "\r\n", "\r", "\n", "\v", "\f", "\u0085", "\u2028", "\u2029", "\t",
+};
+
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    while (!text.empty()) {
+        if (const std::size_t lineBreak = FormAtStart(text, LineBreaksAndTab)) {
+            line += ' ';
+            text.remove_prefix(lineBreak);
+        } else {
+            line += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return std::string(TrimBlanks(line));
+}
+
+// Counted by the bytes that start a character, so that a cut never splits one.
+std::string CutToLength(std::string text)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            continue;
+        if (characters++ == CopiedAnswerLength) {
+            text.resize(at);
+            text.append(check::CutMark);
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
-std::string CheckResultText(std::string_view heading, std::string_view name,
+std::string CheckResultText(std::string_view heading, std::string_view name, std::string_view code,
                             const std::vector<MarkedQuestion> &marked)
 {
-    std::string text(heading);
+    std::string text = OneLine(heading);
     text += '\n';
-    if (!name.empty()) {
-        text.append(check::NameLead).append(name);
-        text += '\n';
-    }
+    if (const std::string nameLine = OneLine(name); !nameLine.empty())
+        text.append(check::NameLead).append(nameLine).append("\n");
+    text.append(check::CodeLead).append(code).append("\n");
     const auto right = std::count_if(marked.begin(), marked.end(), [](const MarkedQuestion &question) {
         return question.Mark == AnswerMark::Right;
     });
     text += ScoreText(static_cast<std::int32_t>(marked.size()), static_cast<std::int32_t>(right)) + '\n';
-    for (const MarkedQuestion &question : marked)
-        text.append(question.Number).append(" ").append(MarkText(question.Mark)).append("\n");
+    for (const MarkedQuestion &question : marked) {
+        text.append(question.Number).append(" ").append(MarkText(question.Mark));
+        if (const std::string typed = CutToLength(OneLine(question.Typed)); !typed.empty())
+            text.append(" ").append(typed);
+        text += '\n';
+    }
     return text;
 }
 

@@ -1,5 +1,6 @@
 // What the pupil's marked answers add up to: the score, and the plain text
-// of the result the pupil pastes into the class's chat or form.
+// of the result the pupil pastes into the class's chat, which the teacher's
+// tally reads back (results/PastedResults.h).
 #pragma once
 
 #include "marking/Marking.h"
@@ -17,11 +18,20 @@ std::string ScoreText(std::int32_t questions, std::int32_t right);
 struct MarkedQuestion {
     std::string Number; // "(1)"
     AnswerMark Mark;
+    std::string Typed; // as the pupil typed it
 };
 
-// The heading (title and mark, or the mark alone), the pupil's name where
-// given, the score, then each question's number and its mark, one a line.
-std::string CheckResultText(std::string_view heading, std::string_view name,
+// The most characters of a typed answer the result carries; a longer one is
+// cut there and marked 「…」.
+inline constexpr std::size_t CopiedAnswerLength = 20;
+
+// The heading (title and mark, or the mark alone), 「名前：」 and the pupil's
+// name where given, 「答え合わせコード：」 and the version's code, the score,
+// then each question a line: its number, its mark and, where something was
+// typed, that answer. Every text is kept to one line, its blanks at both
+// ends trimmed, a line break or tab inside it made a space, so that no typed
+// text can pass for a line of the result.
+std::string CheckResultText(std::string_view heading, std::string_view name, std::string_view code,
                             const std::vector<MarkedQuestion> &marked);
 
 } // namespace drill

@@ -9,30 +9,6 @@
 namespace drill {
 namespace {
 
-// Text as HTML shows it: a pupil's name or a title may hold markup, which
-// must show as typed.
-void AppendEscaped(std::string &html, std::string_view text)
-{
-    for (const char character : text) {
-        switch (character) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += character;
-        }
-    }
-}
-
 void AppendBase64(std::string &html, std::string_view bytes)
 {
     constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -65,6 +41,28 @@ std::string SizeOf(double width, double height)
 }
 
 } // namespace
+
+void AppendEscaped(std::string &html, std::string_view text)
+{
+    for (const char character : text) {
+        switch (character) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += character;
+        }
+    }
+}
 
 std::string QuestionsHtml(const Worksheet &worksheet)
 {

@@ -6,9 +6,13 @@
 #include "worksheet/Worksheet.h"
 
 #include <string>
+#include <string_view>
 
 namespace drill {
 
 std::string QuestionsHtml(const Worksheet &worksheet);
+
+// Text as HTML shows it, never as markup: a pupil's name or a title may hold some.
+void AppendEscaped(std::string &html, std::string_view text);
 
 } // namespace drill

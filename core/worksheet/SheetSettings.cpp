@@ -128,6 +128,15 @@ std::int32_t CharacterCount(const std::string &text)
     return count;
 }
 
+std::string FirstCharacters(const std::string &text, std::int32_t most)
+{
+    std::int32_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == most)
+            return text.substr(0, at);
+    return text;
+}
+
 std::int32_t VersionsOf(const SheetSettings &settings)
 {
     return settings.Names.empty() ? settings.VersionCount : static_cast<std::int32_t>(settings.Names.size());
@@ -175,7 +184,8 @@ SheetProblems CheckSheetSettings(const SheetSettings &settings)
         for (const std::string &name : settings.Names) {
             if (CharacterCount(name) > Limits::MaxNameLength) {
                 problems.Names = "名前は1人" + std::to_string(Limits::MaxNameLength) +
-                                 "文字までにしてください（「" + name.substr(0, 30) + "…」）。";
+                                 "文字までにしてください（「" + FirstCharacters(name, Limits::MaxNameLength) +
+                                 "…」）。";
                 break;
             }
         }

@@ -89,4 +89,8 @@ std::int32_t VersionsOf(const SheetSettings &settings);
 // Characters (Unicode code points) in a UTF-8 text.
 std::int32_t CharacterCount(const std::string &text);
 
+// The first characters of a UTF-8 text, at most `most`, counted as
+// CharacterCount counts them, so that a cut never splits one.
+std::string FirstCharacters(const std::string &text, std::int32_t most);
+
 } // namespace drill

@@ -49,17 +49,6 @@ private:
     std::size_t next_ = 0;
 };
 
-std::string MarkOf(std::int32_t sheetNumber, std::int32_t version)
-{
-    std::string mark = std::to_string(sheetNumber);
-    mark += '-';
-    if (version < 26)
-        mark += static_cast<char>('A' + version);
-    else
-        mark.append(std::to_string(version + 1));
-    return mark;
-}
-
 std::string HeadingOf(const std::string &title, const SheetVersion &version)
 {
     constexpr std::string_view Gap = "　";
@@ -76,7 +65,7 @@ std::string HeadingOf(const std::string &title, const SheetVersion &version)
 
 // A figure question of the theme, unlike every figure the sheet has drawn.
 SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
-                             std::set<std::vector<std::int32_t>> &drawn)
+                             std::set<std::vector<std::int32_t>> &drawn, SheetParts parts)
 {
     AngleFigure figure = MakeAngleFigure(theme, engine);
     while (!drawn.insert(FigureSignature(figure)).second)
@@ -86,8 +75,8 @@ SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
             {},
             std::string(sheet::FigureQuestion),
             std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
-            FigureSvg(figure),
-            FigureWorking(figure),
+            parts == SheetParts::Whole ? FigureSvg(figure) : std::string(),
+            parts == SheetParts::Whole ? FigureWorking(figure) : WorkingLines{},
             FigureSlips(figure)};
 }
 
@@ -137,7 +126,19 @@ std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion:
 
 } // namespace
 
-std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings)
+std::string VersionMark(std::int32_t sheetNumber, std::int32_t version)
+{
+    std::string mark = std::to_string(sheetNumber);
+    mark += '-';
+    if (version < 26)
+        mark += static_cast<char>('A' + version);
+    else
+        mark.append(std::to_string(version + 1));
+    return mark;
+}
+
+std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings,
+                                                     SheetParts parts)
 {
     if (SheetProblems problems = CheckSheetSettings(settings); problems.Any())
         return problems;
@@ -159,7 +160,7 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
     const std::int32_t versions = VersionsOf(settings);
     for (std::int32_t v = 0; v < versions; ++v) {
         SheetVersion version;
-        version.Mark = MarkOf(settings.SheetNumber, v);
+        version.Mark = VersionMark(settings.SheetNumber, v);
         if (!settings.Names.empty())
             version.Name = settings.Names[static_cast<std::size_t>(v)];
         version.Heading = HeadingOf(settings.Title, version);
@@ -167,7 +168,8 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
             for (const std::int32_t entry : decks[theme].Deal(settings.Counts[theme])) {
                 const auto slot = static_cast<std::size_t>(entry);
                 std::string question = bank.QuestionTexts[slot].value_or(std::string{});
-                WorkingLines working = BankWorking(theme, question);
+                WorkingLines working =
+                    parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{};
                 SlipList slips = BankSlips(theme, question);
                 version.Questions.push_back({entry,
                                              static_cast<std::int32_t>(theme),
@@ -183,7 +185,7 @@ std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, c
         for (std::size_t theme = 0; theme < FigureThemeCount; ++theme)
             for (std::int32_t i = 0; i < settings.FigureCounts[theme]; ++i)
                 figures.push_back(
-                    FigureQuestion(static_cast<FigureTheme>(theme), figureEngine, figuresDrawn));
+                    FigureQuestion(static_cast<FigureTheme>(theme), figureEngine, figuresDrawn, parts));
         if (settings.Order == SheetOrder::Mixed) {
             Shuffle(version.Questions, engine);
             if (!figures.empty()) {

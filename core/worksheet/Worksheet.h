@@ -41,7 +41,7 @@ struct SheetQuestion {
 };
 
 struct SheetVersion {
-    std::string Mark;    // the sheet number and the version's letter: "4821-A"; past Z, "4821-27"
+    std::string Mark;    // VersionMark
     std::string Name;    // the pupil's, or empty
     std::string Heading; // the line that heads the version: title, mark and name
     std::vector<SheetQuestion> Questions;
@@ -51,8 +51,18 @@ struct Worksheet {
     std::vector<SheetVersion> Versions;
 };
 
+// A version's mark: the sheet number and the version's letter, "4821-A"; past
+// Z its number, "4821-27".
+std::string VersionMark(std::int32_t sheetNumber, std::int32_t version);
+
+// What a sheet is made with: everything, or what marking its answers again
+// needs (no figure's SVG, no working), for a class's tally. Either way the
+// same questions, answers and slips.
+enum class SheetParts { Whole, ForMarking };
+
 // Settings that break a rule give their problems, never a sheet.
-std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings);
+std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings,
+                                                     SheetParts parts = SheetParts::Whole);
 
 // The texts for a word processor: each version under its heading, one
 // numbered line a question (or answer), versions apart by a blank line.

@@ -17,12 +17,18 @@ DRILL_PACKAGES=(
     # The browser edition and its checks in three engines.
     emscripten python3-fonttools python3-brotli fonts-noto-cjk
     chromium firefox-esr webkit2gtk-driver locales curl poppler-utils
-    # LibreOffice Writer pasting a worksheet's copy, driven through UNO from Debian's Python.
-    libreoffice-writer python3-uno
+    # LibreOffice Writer pasting a worksheet's copy, and Calc the class's results table, driven
+    # through UNO from Debian's Python.
+    libreoffice-writer libreoffice-calc python3-uno
+    # The fuzz targets of the core's readers: clang with libFuzzer and the sanitizers' runtimes.
+    clang libclang-rt-14-dev
 )
 
 # What building the browser edition alone needs (Node.js and npm come with the machine).
 DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build ccache emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
+
+# What building and running the fuzz targets needs (scripts/fuzz).
+DRILL_FUZZ_PACKAGES=(cmake ninja-build ccache clang libclang-rt-14-dev)
 
 # Installs the packages named, or DRILL_PACKAGES, that are not installed yet.
 drill_install_missing() {
@@ -196,10 +202,13 @@ drill_stop_wine() {
 # Starts Xvfb at 96 dpi on a free display, exports DISPLAY and sets
 # DRILL_XVFB_PID; stops it when the script ends. In a session of its own: a
 # Ctrl+C in the terminal would end it at once, before the programs using it.
+# Never reset: by default Xvfb starts itself over whenever its last client
+# leaves, and a program connecting just then (while a check polls the window
+# list, one short connection after another) is refused its display.
 drill_start_xvfb() {
     local fd_file
     fd_file=$(mktemp)
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
     DRILL_XVFB_PID=$!
     drill_on_exit "drill_stop_child $DRILL_XVFB_PID"
     # Xvfb writes its display's number once it listens: it loads no fonts, so

@@ -1,18 +1,20 @@
 // The page's views and the address that picks one: the drill; the
 // worksheet, when the fragment starts with #print; the pupils' marking page,
-// 答え合わせ, when it starts with #check. The code, styles, core and face of
-// the font of the other two load the first time either opens, so the drill
+// 答え合わせ, when it starts with #check; the teacher's results page, 結果の
+// 集計, when it starts with #results. The code, styles, core and face of
+// the font of the other three load the first time any of them opens, so the drill
 // never waits for them; they copy and beep through the drill's own
 // clipboard and beep, handed to them, so they carry no second copy of them.
 import { loadWorksheet } from 'worksheet-loader';
 import { beep } from './beep.js';
 import { copyPlainText, copyTextAndHtml } from './clipboard.js';
-import { CheckPrefix, isAddressOf, SheetPrefix } from './view-addresses.js';
+import { CheckPrefix, isAddressOf, ResultsPrefix, SheetPrefix } from './view-addresses.js';
 
 const tools = { copyPlainText, copyTextAndHtml, beep };
 const Views = {
   worksheet: { prefix: SheetPrefix, link: 'PrintLink', create: (code) => code.createWorksheetView(tools) },
   check: { prefix: CheckPrefix, link: 'CheckLink', create: (code) => code.createCheckView(tools) },
+  results: { prefix: ResultsPrefix, link: 'ResultsLink', create: (code) => code.createResultsView(tools) },
 };
 
 export function followAddress() {

@@ -96,6 +96,17 @@ TEST(SheetForm, NamesAreLinesWithBlanksDroppedAndReplaceTheVersionCount)
     EXPECT_EQ(std::get<drill::SheetProblems>(tooMany).Names, "名前は40人までにしてください（今は41人）。");
 }
 
+// Cut by characters, not bytes: 30 bytes of a name in kana after a letter
+// end inside a character.
+TEST(SheetForm, ANameTooLongIsShownByItsFirstThirtyCharacters)
+{
+    const std::string kana = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ";
+    const auto read = drill::ReadSheetForm(FormOf("1", "1", "1", "a" + kana + "\n"));
+    ASSERT_TRUE(std::holds_alternative<drill::SheetProblems>(read));
+    EXPECT_EQ(std::get<drill::SheetProblems>(read).Names,
+              "名前は1人30文字までにしてください（「a" + kana.substr(0, 29 * 3) + "…」）。");
+}
+
 // A figure count reads as the other counts do, but left empty it is 0: the
 // addresses of sheets made before there were figures carry none.
 TEST(SheetForm, FigureCountsReadAsNumbersFromZeroToTenAndEmptyAsZero)

@@ -6,11 +6,12 @@
 // site and in the single file opened from the disk. An
 // address without a version asks for it in the field 「版」, with the
 // letters there are. Answered with Tab and typing alone and marked with
-// Enter, 「結果をコピー」 puts the heading, the pupil's name, the score and
-// each mark on the X clipboard. axe finds no violation at each step. From
-// the worksheet, 「答え合わせのリンクをコピー」 copies the pupils' address of
-// the sheet from the site, and from the single file, which no other device
-// can open, says to use the printed codes instead.
+// Enter, 「結果をコピー」 puts the heading, the pupil's name, the version's
+// code, the score and each mark with what was typed on the X clipboard. axe
+// finds no violation at each step. From the worksheet,
+// 「答え合わせのリンクをコピー」 copies the pupils' address of the sheet from
+// the site, and from the single file, which no other device can open, says to
+// use the printed codes instead.
 import { pathToFileURL } from 'node:url';
 import { axeNames, axeViolations } from '../lib/axe.mjs';
 import { answerForms, checkFragment, checkShows, readCheckSheet } from '../lib/check.mjs';
@@ -141,9 +142,15 @@ export default async function checkCode(ctx) {
       name.dispatchEvent(new InputEvent('input', { bubbles: true }));
     });
     await page.click('#CopyResult');
-    const lines = [chosen.heading, '名前：山田　花子', `${all}問中${all}問正解`, ...chosen.questions.map(({ number }) => `${number} ○`)];
+    const typed = chosen.questions.map((question) => answerForms(question.answer).forms[0]);
+    const lines = core.versionResult(Settings, 1, '山田　花子', typed).trimEnd().split('\n');
     const pasted = await pasteWhen((content) => content?.toString('utf8').includes(lines.at(-1)));
-    assert.deepEqual(pasted?.toString('utf8').trimEnd().split('\n'), lines, 'the result as copied');
+    assert.deepEqual(pasted?.toString('utf8').trimEnd().split('\n'), lines, 'the result as copied: the core’s of what was typed');
+    const [heading, name, code, score, ...questions] = lines;
+    assert.equal(heading, chosen.heading, 'the result’s heading');
+    assert.ok(name.endsWith('山田　花子') && code.endsWith(codes[1]), `the name and the version’s code: ${name} ${code}`);
+    assert.equal(score, core.scoreText(all, all), 'the score');
+    assert.deepEqual(questions, chosen.questions.map(({ number }, at) => `${number} ${check.rightMark} ${typed[at]}`), 'each mark with what was typed');
     assert.equal(await page.evaluate(() => document.getElementById('CheckStatus').textContent), check.resultCopied, 'and says so');
     note(`version ${chosen.mark} answered by keyboard: ${marked.score}; the result copied`);
 

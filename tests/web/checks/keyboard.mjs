@@ -1,21 +1,22 @@
 // The page by keyboard alone: focus starts on the mode button, Tab goes
 // Command1 → Command2 → Command3 → the links under the form (the worksheet's,
-// then the marking page's) and round to Command1 again, Enter and Space press the focused button, and a
-// copy made with keys only reaches the clipboard.
+// the marking page's, then the results page's) and round to Command1 again,
+// Enter and Space press the focused button, and a copy made with keys only
+// reaches the clipboard.
 import { beeps, countBeeps } from '../lib/beeps.mjs';
 import { focused, shown } from '../lib/shown.mjs';
 import { modeCaption } from '../lib/modes.mjs';
 import { openSite } from '../lib/site.mjs';
 import { offer, pasteWhen } from '../lib/xclip.mjs';
 
-// Where Tab goes from the last button: to the two links, then past the page's end.
+// Where Tab goes from the last button: to the three links, then past the page's end.
 // There Chromium and Firefox hand the focus to their own toolbar (the page's
 // document keeps it, so 'body') and the next Tab comes back to the page's
 // first button; MiniBrowser keeps focus in the page.
 const AfterTheLastButton = {
-  chromium: ['PrintLink', 'CheckLink', 'body', 'Command1'],
-  firefox: ['PrintLink', 'CheckLink', 'body', 'Command1'],
-  webkit: ['PrintLink', 'CheckLink', 'Command1'],
+  chromium: ['PrintLink', 'CheckLink', 'ResultsLink', 'body', 'Command1'],
+  firefox: ['PrintLink', 'CheckLink', 'ResultsLink', 'body', 'Command1'],
+  webkit: ['PrintLink', 'CheckLink', 'ResultsLink', 'Command1'],
 };
 
 const Sentinel = '(before the key)';

@@ -29,6 +29,7 @@ function expectedNames(texts) {
     CopyQuestions: texts.copyQuestionsButton,
     CopyAnswers: texts.copyAnswersButton,
     CopyCheckLink: texts.check.copyLinkButton,
+    TallyResultsLink: texts.results.openFromSheet,
     Preview: texts.previewLabel,
   };
 }

@@ -86,6 +86,7 @@ export default async function keyboard(ctx) {
   note(`Enter drew sheet number ${number}; Space ticked the working and printed; Enter and Space copied questions and answers with it`);
 
   await tab('CopyCheckLink');
+  await tab('TallyResultsLink');
   await tab('Preview', 'the preview, to scroll it');
   // Past the page's last control the focus may visit the browser's own
   // toolbar before it comes round to the page again.

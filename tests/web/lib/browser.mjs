@@ -37,7 +37,8 @@ export async function openBrowser(
     // Types text into the focused element, key by key.
     type: (text) => driven.type(text),
     setViewport: (viewportWidth, viewportHeight) => driven.setViewport(viewportWidth, viewportHeight),
-    screenshot: (path) => driven.screenshot(path),
+    // A picture of the viewport, or with fullPage of the whole page.
+    screenshot: (path, options) => driven.screenshot(path, options),
     consoleErrors: () => driven.consoleErrors(),
     // Prints the page to a PDF file at path, on A4 portrait as its print
     // dialog would, with the print style sheet.

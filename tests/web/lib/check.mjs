@@ -60,7 +60,7 @@ export function typeAnswers(answers) {
 }
 
 // A polygon's number of sides from its name in kanji numerals, 「十四角形」 14.
-function sidesOf(name) {
+export function sidesOf(name) {
   const digits = { 一: 1, 二: 2, 三: 3, 四: 4, 五: 5, 六: 6, 七: 7, 八: 8, 九: 9 };
   let sides = 0;
   let digit = 0;

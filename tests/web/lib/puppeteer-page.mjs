@@ -38,6 +38,8 @@ export function launchOptions(engine, { lang, width, height }) {
 }
 
 const PuppeteerKeys = { Tab: 'Tab', Space: ' ', Enter: 'Enter', ArrowRight: 'ArrowRight' };
+// Keys pressed with a modifier held: [modifier, key].
+const PuppeteerChords = { 'Control+V': ['Control', 'v'] };
 
 // A page of a browser of its own, which ends with the page.
 async function ownBrowserPage(engine, options) {
@@ -166,6 +168,16 @@ export async function openPuppeteerPage(engine, options, run) {
       await page.mouse.click(x, y);
     },
     async press(key) {
+      if (key in PuppeteerChords) {
+        const [modifier, pressed] = PuppeteerChords[key];
+        await page.keyboard.down(modifier);
+        try {
+          await page.keyboard.press(pressed);
+        } finally {
+          await page.keyboard.up(modifier);
+        }
+        return;
+      }
       if (!(key in PuppeteerKeys)) throw new Error(`no such key: ${key}`);
       await page.keyboard.press(PuppeteerKeys[key]);
     },
@@ -175,8 +187,8 @@ export async function openPuppeteerPage(engine, options, run) {
     async setViewport(width, height) {
       await page.setViewport({ width, height, deviceScaleFactor: 1 });
     },
-    async screenshot(path) {
-      await page.screenshot({ path, type: 'png' });
+    async screenshot(path, { fullPage = false } = {}) {
+      await page.screenshot({ path, type: 'png', fullPage });
     },
     async consoleErrors() {
       return [...errors];

@@ -16,6 +16,8 @@ const MiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // WebDriver's codes for the keys a check presses.
 const Keys = { Tab: '\uE004', Enter: '\uE007', Space: '\uE00D', ArrowRight: '\uE014' };
+// Keys pressed with a modifier held: [modifier, key].
+const Chords = { 'Control+V': ['\uE009', 'v'] };
 
 function freePort() {
   return new Promise((done, fail) => {
@@ -158,17 +160,16 @@ export async function openWebKitPage({ lang, width, height }) {
       await client.releaseActions();
     },
     async press(key) {
-      if (!(key in Keys)) throw new Error(`no such key: ${key}`);
-      await client.performActions([
-        {
-          type: 'key',
-          id: 'keyboard',
-          actions: [
-            { type: 'keyDown', value: Keys[key] },
-            { type: 'keyUp', value: Keys[key] },
-          ],
-        },
-      ]);
+      if (!(key in Keys) && !(key in Chords)) throw new Error(`no such key: ${key}`);
+      const [modifier, pressed] = Chords[key] ?? [null, Keys[key]];
+      const held = modifier ? [modifier] : [];
+      const actions = [
+        ...held.map((value) => ({ type: 'keyDown', value })),
+        { type: 'keyDown', value: pressed },
+        { type: 'keyUp', value: pressed },
+        ...held.map((value) => ({ type: 'keyUp', value })),
+      ];
+      await client.performActions([{ type: 'key', id: 'keyboard', actions }]);
       await client.releaseActions();
     },
     async type(text) {
@@ -205,8 +206,18 @@ export async function openWebKitPage({ lang, width, height }) {
         throw new Error(`WebKit's viewport is ${inner.join(' × ')}, not ${wanted}, after ${ViewportSeconds} s`);
       }
     },
-    async screenshot(path) {
-      await writeFile(path, Buffer.from(await client.takeScreenshot(), 'base64'));
+    // WebDriver's screenshot is of the viewport alone, the root element's
+    // too: for the whole page the viewport is made as tall as the page for
+    // the moment.
+    async screenshot(path, { fullPage = false } = {}) {
+      const [width, height, pageHeight] = await page.evaluate(() => [innerWidth, innerHeight, document.documentElement.scrollHeight]);
+      const taller = fullPage && pageHeight > height;
+      if (taller) await page.setViewport(width, pageHeight);
+      try {
+        await writeFile(path, Buffer.from(await client.takeScreenshot(), 'base64'));
+      } finally {
+        if (taller) await page.setViewport(width, height);
+      }
     },
     // W3C WebDriver's Print Page on A4 portrait, margins left to the page's
     // style sheet.

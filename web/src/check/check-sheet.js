@@ -37,9 +37,12 @@ function questionItem(question, index, texts) {
   // question and shown when marked, so that marking 40 answers builds and
   // shapes no text.
   const typed = element('span', { className: 'check-typed-text' });
+  // What the wrong answer tells, where it shows a usual slip.
+  const slip = element('p', { className: 'check-slip' });
   const wrong = element(
     'div',
     { className: 'check-wrong' },
+    slip,
     element('p', { className: 'check-typed' }, texts.yourAnswerLead, typed),
     element('p', { className: 'check-right-answer' }, texts.rightAnswerLead, question.answer),
     element('p', { className: 'check-working-heading' }, texts.workingHeading),
@@ -69,12 +72,13 @@ function questionItem(question, index, texts) {
     element('div', { className: 'check-answer' }, label, input, mark),
     feedback,
   );
-  return { item, input, mark, typed, wrong, right };
+  return { item, input, mark, typed, slip, wrong, right };
 }
 
-// Builds the answering of `version` into `holder`; `address` is the
-// version's own, under which its answers are kept.
-export function buildCheckSheet({ holder, version, address, core, texts, copyPlainText, beep }) {
+// Builds the answering of `version` into `holder`; `sheet` is the settings
+// that make it and its index among their versions, by which the core marks
+// it; `address` is the version's own, under which its answers are kept.
+export function buildCheckSheet({ holder, sheet, version, address, core, texts, copyPlainText, beep }) {
   const check = texts.check;
   const markText = MarkTexts(check);
   const heading = element('h3', { id: 'CheckSheetHeading', className: 'check-sheet-heading' }, version.heading);
@@ -106,9 +110,11 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
   const keep = () =>
     saveAnswers(address, { answers: items.map(({ input }) => input.value), name: nameField.value, marked: Boolean(marks) });
 
-  // What shows under a question marked so (nothing for null, not marked).
-  function showFeedback(item, mark) {
+  // What shows under a question marked so (nothing for null, not marked),
+  // with the slip its wrong answer shows, if any.
+  function showFeedback(item, mark, slip = '') {
     item.typed.textContent = mark === 'wrong' ? item.input.value : '';
+    item.slip.textContent = mark === 'wrong' ? slip : '';
     item.wrong.classList.toggle('shown', mark === 'wrong');
     item.right.classList.toggle('shown', mark === 'right');
   }
@@ -120,11 +126,14 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
     else delete holder.dataset.mark;
   }
 
+  const typedAnswers = () => items.map(({ input }) => input.value);
+
   function markAll() {
-    marks = version.questions.map((question, at) => core.markAnswer(question.answer, items[at].input.value));
-    marks.forEach((mark, at) => {
+    const marked = core.markVersion(sheet.settings, sheet.version, typedAnswers());
+    marks = marked.map(({ mark }) => mark);
+    marked.forEach(({ mark, slip }, at) => {
       showMark(at, mark);
-      showFeedback(items[at], mark);
+      showFeedback(items[at], mark, slip);
     });
     const right = marks.filter((mark) => mark === 'right').length;
     score.textContent = core.scoreText(marks.length, right);
@@ -163,12 +172,7 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
   copyButton.addEventListener('click', () => {
     say('');
     if (!marks) markAll();
-    const text = core.resultText({
-      heading: version.heading,
-      name: nameField.value.trim(),
-      numbers: version.questions.map((question) => question.number),
-      marks,
-    });
+    const text = core.versionResult(sheet.settings, sheet.version, nameField.value.trim(), typedAnswers());
     copyPlainText(text).then((copied) => {
       if (copied) return say(check.resultCopied);
       beep();
@@ -183,7 +187,7 @@ export function buildCheckSheet({ holder, version, address, core, texts, copyPla
 
   // The marker's code, compiled as it is first called, is called once for
   // each kind of answer now, while the pupil reads, not at the first marking.
-  for (const { answer } of version.questions) core.markAnswer(answer, answer);
+  core.markVersion(sheet.settings, sheet.version, version.questions.map(({ answer }) => answer));
 
   // What this tab kept of the version, marked again if it was.
   const kept = loadAnswers(address);

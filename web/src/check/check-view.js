@@ -115,7 +115,16 @@ export async function createCheckView({ copyPlainText, beep }) {
     showOnly(sheet);
     if (shownAddress !== address) {
       shownAddress = address;
-      const built = buildCheckSheet({ holder: sheet, version: chosen, address, core, texts, copyPlainText, beep });
+      const built = buildCheckSheet({
+        holder: sheet,
+        sheet: { settings, version: made.worksheet.versions.indexOf(chosen) },
+        version: chosen,
+        address,
+        core,
+        texts,
+        copyPlainText,
+        beep,
+      });
       focusOnShow = built.focusFirst;
     }
   }

@@ -6,12 +6,13 @@
 // working, so that every address made before there was working reads as it did.
 // The pupils' page of the same sheets, 答え合わせ, has an address of the
 // same settings under #check, the working aside, and the version a pupil
-// answers, as its mark ends: `&version=B`.
+// answers, as its mark ends: `&version=B`; the teacher's results page, the
+// same settings under #results.
 // The numbers are written as the core read them (full-width digits as ASCII
 // ones), the title as typed, percent-encoded; an address written with
 // full-width digits still reads. The pupils' names are never written here:
 // they stay in the page.
-import { CheckPrefix, SheetPrefix } from '../view-addresses.js';
+import { CheckPrefix, ResultsPrefix, SheetPrefix } from '../view-addresses.js';
 
 const decode = (text) => {
   try {
@@ -62,3 +63,6 @@ export const addressOf = (settings) =>
 export const checkAddressOf = (settings, version) =>
   `${CheckPrefix}?${settings.title ? `title=${encode(settings.title)}&` : ''}${numbersQuery(settings)}` +
   (version ? `&version=${encode(version)}` : '');
+
+// The teacher's results page of the sheets: their title and settings, no names.
+export const resultsAddressOf = (settings) => `${ResultsPrefix}?title=${encode(settings.title)}&${numbersQuery(settings)}`;

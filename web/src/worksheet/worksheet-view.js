@@ -5,10 +5,11 @@
 // so nothing prints or copies, and the fields keep what was typed.
 import { sheetCore } from './sheet-core.js';
 import '@generated/drill-gothic-worksheet.css';
-import { addressOf, checkAddressOf, readAddress, versionOf } from './address.js';
+import { addressOf, checkAddressOf, readAddress, resultsAddressOf, versionOf } from './address.js';
 import { element } from './dom.js';
 import { pageDrawer } from './preview.js';
 import { buildSettingsForm } from './settings-form.js';
+import { drawSheetNumber } from './sheet-number.js';
 import './worksheet.css';
 
 // An A4 page's width in CSS pixels, for scaling the preview to its column.
@@ -19,12 +20,6 @@ const PageWidth = (210 * 96) / 25.4;
 const DefaultCount = '2';
 const DefaultFigures = '0';
 const DefaultVersions = '1';
-
-// A sheet number drawn at random from those allowed.
-function drawSheetNumber({ minSheetNumber, maxSheetNumber }) {
-  const [bits] = crypto.getRandomValues(new Uint32Array(1));
-  return String(minSheetNumber + (bits % (maxSheetNumber - minSheetNumber + 1)));
-}
 
 // The worksheet's core makes the sheets; copyPlainText, copyTextAndHtml and
 // beep are the page's clipboard and its answer to a refusal.
@@ -38,6 +33,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   const copyQuestions = button('CopyQuestions', texts.copyQuestionsButton);
   const copyAnswers = button('CopyAnswers', texts.copyAnswersButton);
   const copyCheckLink = button('CopyCheckLink', texts.check.copyLinkButton);
+  const tallyResults = button('TallyResultsLink', texts.results.openFromSheet);
   const status = element('p', { id: 'SheetStatus', role: 'status' });
   const pages = element('div', { className: 'sheet-pages' });
   const fit = element('div', { className: 'sheet-fit' }, pages);
@@ -55,7 +51,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
         'div',
         { className: 'sheet-controls' },
         settings.root,
-        element('div', { className: 'sheet-actions' }, printButton, copyQuestions, copyAnswers, copyCheckLink),
+        element('div', { className: 'sheet-actions' }, printButton, copyQuestions, copyAnswers, copyCheckLink, tallyResults),
         status,
       ),
       preview,
@@ -174,6 +170,14 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     if (!servedFromWeb) return say(texts.check.linkFromFile);
     const link = pageAddress() + checkAddressOf({ ...settings.read(), ...worksheet.read });
     copyPlainText(link).then((result) => copied(result, texts.check.linkCopied));
+  });
+
+  // The class's results of these sheets, on the teacher's page: the same
+  // settings and title, never the names.
+  tallyResults.addEventListener('click', () => {
+    say('');
+    if (!worksheet) return refuse();
+    location.hash = resultsAddressOf({ ...settings.read(), ...worksheet.read });
   });
 
   // The preview shows whole pages across its column's width: the pages keep
