@@ -65,7 +65,10 @@ def cut_face(characters, path):
     options.flavor = "woff2"
     options.name_IDs = ["*"]  # keeps the copyright and licence records
     options.name_languages = ["*"]
-    options.layout_features = ["*"]
+    # Only the layout features a browser applies of its own accord (fontTools'
+    # default): the others (full-, half- and proportional-width forms, the
+    # older and traditional kanji shapes) are never asked for by the page, and
+    # their glyphs more than doubled the drill's face.
     options.hinting = False
     options.desubroutinize = True
     subsetter = subset.Subsetter(options)

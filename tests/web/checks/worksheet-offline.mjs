@@ -30,9 +30,10 @@ export default async function offline(ctx) {
   const { assert, note } = ctx;
 
   const { size } = await stat(ctx.singleFile);
-  // The budget with 結果の集計 in: the page's reader and tally, the slips and
-  // their hints' glyphs took the file from 249 KB to 297 KB.
-  assert.ok(size <= 300 * 1024, `the single file is ${size} bytes, more than 300 KB`);
+  // 結果の集計 (the reader and tally, the slips and their hints' glyphs) took
+  // the file from 249 KB to 297 KB, the figures' layout to 308 KB; the font's
+  // faces cut to the features a browser applies brought it to 279 KB.
+  assert.ok(size <= 290 * 1024, `the single file is ${size} bytes, more than 290 KB`);
   const single = await ctx.openPage();
   await single.goto(pathToFileURL(ctx.singleFile).href + Composition);
   await works(single, ctx, 'single file');
