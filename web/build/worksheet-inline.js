@@ -10,13 +10,15 @@
 // when it gets there, and the drill is ready before the parser reads on
 // into the template (src/main.js). And the bytes are packed once: the
 // WebAssembly taken out of the module's base64 and deflated as bytes, with
-// the code and styles, in one deflate stream, in base64. The face stays
-// base64 in the styles, which deflate takes back to nearly its own size.
+// the code and styles, in one deflate stream, written in base 85
+// (src/worksheet/base85.js). The face stays base64 in the styles, which
+// deflate takes back to nearly its own size.
 // The texts are handed to the Content-Security-Policy step through `files`,
 // to be allowed by their hashes as the page's own are.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { deflateRawSync } from 'node:zlib';
 import { build } from 'vite';
+import { encode } from '../src/worksheet/base85.js';
 
 // The core's WebAssembly, as its glue carries it.
 const WasmDataUrl = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/g;
@@ -85,7 +87,7 @@ export default function worksheetInline({ root, entry, alias, files }) {
         files.style = String(styles[0].source);
         files.script = code;
         const style = Buffer.from(files.style);
-        const packed = deflateRawSync(Buffer.concat([wasm, style, Buffer.from(code)]), { level: 9 }).toString('base64');
+        const packed = encode(deflateRawSync(Buffer.concat([wasm, style, Buffer.from(code)]), { level: 9 }));
         const attrs = { id: 'WorksheetFiles', 'data-wasm': wasm.length, 'data-style': style.length };
         return [{ tag: 'template', attrs, children: packed, injectTo: 'body' }];
       },

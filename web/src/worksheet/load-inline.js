@@ -5,12 +5,14 @@
 // a module script and a style of their own, which the page's
 // Content-Security-Policy allows by their hashes; the module hands back its
 // exports, and takes the core's WebAssembly, by an event.
+import { decode } from './base85.js';
+
 export const WorksheetLoaded = 'drill-worksheet-loaded';
 
 // { wasm, style, script }: the core's bytes and the texts, inflated from the
-// template's base64, which gives the sizes of the first two.
+// template's text in base 85, which gives the sizes of the first two.
 async function unpack(template) {
-  const packed = Uint8Array.from(atob(template.content.textContent), (character) => character.charCodeAt(0));
+  const packed = decode(template.content.textContent);
   const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
   const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
   const styleStart = Number(template.dataset.wasm);
