@@ -71,6 +71,23 @@ void BM_FigureSheet(benchmark::State &state)
 }
 BENCHMARK(BM_FigureSheet)->Unit(benchmark::kMillisecond);
 
+// 40 versions of 40 questions in words, every theme: the sheet the browser's
+// bench/web-worksheet makes beside its figures.
+void BM_WordsSheet(benchmark::State &state)
+{
+    drill::QuestionBank bank;
+    bank.FillQuestionBank();
+    drill::SheetSettings settings;
+    settings.VersionCount = drill::SheetLimits::MaxVersions;
+    settings.Counts = {6, 6, 6, 5, 6, 6, 5};
+    settings.Order = drill::SheetOrder::Mixed;
+    for (auto _ : state) {
+        settings.SheetNumber = settings.SheetNumber % drill::SheetLimits::MaxSheetNumber + 1;
+        benchmark::DoNotOptimize(drill::MakeWorksheet(bank, settings));
+    }
+}
+BENCHMARK(BM_WordsSheet)->Unit(benchmark::kMillisecond);
+
 // The working that a sheet of 40 versions of 30 questions adds: 800
 // questions in words, every theme alike, and 400 figures of the three themes,
 // each worked out from its numbers.
