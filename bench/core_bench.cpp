@@ -55,19 +55,26 @@ void BM_StartDrill(benchmark::State &state)
 }
 BENCHMARK(BM_StartDrill);
 
-// 40 versions of ten figures of each theme: 1,200 figures, drawn and written.
-void BM_FigureSheet(benchmark::State &state)
+// Mixed sheets of 40 versions with the given counts, made again and again,
+// each time with the next sheet number.
+void MakeClassSheets(benchmark::State &state, drill::SheetSettings settings)
 {
     drill::QuestionBank bank;
     bank.FillQuestionBank();
-    drill::SheetSettings settings;
     settings.VersionCount = drill::SheetLimits::MaxVersions;
-    settings.FigureCounts = {10, 10, 10};
     settings.Order = drill::SheetOrder::Mixed;
     for (auto _ : state) {
         settings.SheetNumber = settings.SheetNumber % drill::SheetLimits::MaxSheetNumber + 1;
         benchmark::DoNotOptimize(drill::MakeWorksheet(bank, settings));
     }
+}
+
+// 40 versions of ten figures of each theme: 1,200 figures, drawn and written.
+void BM_FigureSheet(benchmark::State &state)
+{
+    drill::SheetSettings settings;
+    settings.FigureCounts = {10, 10, 10};
+    MakeClassSheets(state, settings);
 }
 BENCHMARK(BM_FigureSheet)->Unit(benchmark::kMillisecond);
 
@@ -75,16 +82,9 @@ BENCHMARK(BM_FigureSheet)->Unit(benchmark::kMillisecond);
 // bench/web-worksheet makes beside its figures.
 void BM_WordsSheet(benchmark::State &state)
 {
-    drill::QuestionBank bank;
-    bank.FillQuestionBank();
     drill::SheetSettings settings;
-    settings.VersionCount = drill::SheetLimits::MaxVersions;
     settings.Counts = {6, 6, 6, 5, 6, 6, 5};
-    settings.Order = drill::SheetOrder::Mixed;
-    for (auto _ : state) {
-        settings.SheetNumber = settings.SheetNumber % drill::SheetLimits::MaxSheetNumber + 1;
-        benchmark::DoNotOptimize(drill::MakeWorksheet(bank, settings));
-    }
+    MakeClassSheets(state, settings);
 }
 BENCHMARK(BM_WordsSheet)->Unit(benchmark::kMillisecond);
 

@@ -8,9 +8,9 @@
 // Input: one byte for the key, an answer of the sheet below; or 0xFF, and
 // the key as text up to a line break. Then the typed text. How blanks and
 // widths are put in is drawn from a hash of the whole input.
+#include "FilledBank.h"
 #include "FuzzInput.h"
 
-#include "bank/QuestionBank.h"
 #include "marking/CodePoints.h"
 #include "marking/Marking.h"
 #include "slips/Slips.h"
@@ -29,13 +29,11 @@ using fuzz::Require;
 const std::vector<drill::SheetQuestion> &KeyQuestions()
 {
     static const std::vector<drill::SheetQuestion> questions = [] {
-        drill::QuestionBank bank;
-        bank.FillQuestionBank();
         drill::SheetSettings settings;
         for (std::size_t theme = 0; theme < drill::ThemeCount; ++theme)
             settings.Counts[theme] = drill::ThemeSize(theme);
         settings.FigureCounts = {10, 10, 10};
-        return std::get<drill::Worksheet>(drill::MakeWorksheet(bank, settings)).Versions.front().Questions;
+        return std::get<drill::Worksheet>(drill::MakeWorksheet(FilledBank(), settings)).Versions.front().Questions;
     }();
     return questions;
 }

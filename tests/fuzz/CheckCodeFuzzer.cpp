@@ -8,6 +8,7 @@
 // code for how it is typed, two bytes for a mistyped character, one for a
 // swap; then any text, typed as a code.
 #include "FuzzInput.h"
+#include "WithoutHyphens.h"
 
 #include "codes/CheckCode.h"
 
@@ -61,15 +62,6 @@ std::string Typed(const std::string &code, fuzz::FuzzInput &input)
         typed += (choice & 2) != 0 ? FullWidth(shown) : std::string(1, shown);
     }
     return typed;
-}
-
-std::string WithoutHyphens(const std::string &code)
-{
-    std::string bare;
-    for (const char character : code)
-        if (character != '-')
-            bare += character;
-    return bare;
 }
 
 void CheckCodeOfSheet(fuzz::FuzzInput &input)

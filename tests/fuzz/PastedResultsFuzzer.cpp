@@ -14,9 +14,9 @@
 // typed answer a question, a byte a gap between the result's lines for the
 // noise there, and the chat before the result; the chat after it is the
 // rest. The whole input is also read as a paste of its own.
+#include "FilledBank.h"
 #include "FuzzInput.h"
 
-#include "bank/QuestionBank.h"
 #include "codes/CheckCode.h"
 #include "marking/CodePoints.h"
 #include "results/CheckResult.h"
@@ -33,16 +33,6 @@
 namespace {
 
 using fuzz::Require;
-
-const drill::QuestionBank &Bank()
-{
-    static const drill::QuestionBank bank = [] {
-        drill::QuestionBank filled;
-        filled.FillQuestionBank();
-        return filled;
-    }();
-    return bank;
-}
 
 // Titles as teachers write them; a title is the heading's own text, which
 // this target does not read back.
@@ -119,7 +109,7 @@ std::string Kept(std::string_view typed, bool cut)
 
 void CheckTally(const drill::PastedResults &read, const std::optional<drill::SheetSettings> &given)
 {
-    const drill::ClassTally tally = drill::TallyClass(Bank(), given, read);
+    const drill::ClassTally tally = drill::TallyClass(FilledBank(), given, read);
     for (const drill::PupilRow &pupil : tally.Pupils)
         Require(pupil.Marks.size() == static_cast<std::size_t>(pupil.Asked) && pupil.Right <= pupil.Asked,
                 "a pupil's row holds a mark a question");
@@ -158,7 +148,7 @@ void CheckWrittenResult(fuzz::FuzzInput &input)
     settings.Title = Titles[input.Byte() % Titles.size()];
     if (drill::CheckSheetSettings(settings).Any())
         return;
-    const auto made = drill::MakeWorksheet(Bank(), settings);
+    const auto made = drill::MakeWorksheet(FilledBank(), settings);
     const drill::SheetVersion &version =
         std::get<drill::Worksheet>(made).Versions[static_cast<std::size_t>(sheet.Version)];
     const std::string code = drill::CheckCodeOf(settings, sheet.Version);

@@ -3,6 +3,7 @@
 // of mixed settings; every single mistyped character and every swap of two
 // neighbours is refused; the ways a pupil may type it read the same; and a
 // code that is well formed but names no sheet is refused.
+#include "WithoutHyphens.h"
 #include "codes/CheckCode.h"
 
 #include <gtest/gtest.h>
@@ -120,15 +121,6 @@ void ExpectReadsAs(const std::optional<drill::CheckSheet> &read, const Case &exp
     EXPECT_EQ(read->Version, expected.Version);
     EXPECT_TRUE(read->Settings.Title.empty());
     EXPECT_TRUE(read->Settings.Names.empty());
-}
-
-std::string WithoutHyphens(const std::string &code)
-{
-    std::string bare;
-    for (const char character : code)
-        if (character != '-')
-            bare += character;
-    return bare;
 }
 
 TEST(CheckCode, EverySettingComesBackAsItWentIn)

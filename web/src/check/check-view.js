@@ -11,6 +11,7 @@ import { checkAddressOf, readAddress, versionOf } from '../worksheet/address.js'
 import { element } from '../worksheet/dom.js';
 import { sheetCore } from '../worksheet/sheet-core.js';
 import '../worksheet/worksheet.css';
+import '../one-column-page.css';
 import './check.css';
 import { buildCheckSheet } from './check-sheet.js';
 

@@ -13,6 +13,7 @@ import '../worksheet/worksheet.css';
 import { drawSheetNumber } from '../worksheet/sheet-number.js';
 import { shareChart } from './share-chart.js';
 import { loadPastes, savePastes } from './pastes-store.js';
+import '../one-column-page.css';
 import './results.css';
 
 const MarkCell = { right: 'right', wrong: 'wrong', unanswered: 'unanswered' };
