@@ -7,6 +7,7 @@
 #include "worksheet/WorksheetTexts.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -137,68 +138,125 @@ std::string VersionMark(std::int32_t sheetNumber, std::int32_t version)
     return mark;
 }
 
-std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings,
-                                                     SheetParts parts)
+// What a dealing keeps from one version to the next: the engines and the
+// decks that draw from them, where a move cannot take them from under the
+// decks.
+struct SheetDealer::State {
+    State(const QuestionBank &bank, SheetSettings settings, SheetParts parts)
+        : Bank(bank), Settings(std::move(settings)), Parts(parts), Versions(VersionsOf(Settings)),
+          // The order goes into the seed too, so that mixing a sheet does not
+          // only reorder the questions of the sheet by theme.
+          Seed(static_cast<std::uint32_t>(Settings.SheetNumber) * 2u +
+               (Settings.Order == SheetOrder::Mixed ? 1u : 0u)),
+          Engine(Seed),
+          // The figures' engine: the same seed with its top bit set, which no
+          // questions' seed has.
+          FigureEngine(Seed | 0x8000'0000u)
+    {
+        for (std::size_t theme = 0; theme < ThemeCount; ++theme)
+            Decks.emplace_back(ModeTable[theme], Engine);
+    }
+
+    const QuestionBank &Bank;
+    const SheetSettings Settings;
+    const SheetParts Parts;
+    const std::int32_t Versions;
+    const std::uint32_t Seed;
+    std::mt19937 Engine;
+    std::mt19937 FigureEngine;
+    std::set<std::vector<std::int32_t>> FiguresDrawn;
+    std::vector<ThemeDeck> Decks;
+    std::int32_t Dealt = 0;
+};
+
+SheetDealer::SheetDealer(const QuestionBank &bank, SheetSettings settings, SheetParts parts)
+    : state_(std::make_unique<State>(bank, std::move(settings), parts))
+{
+}
+
+SheetDealer::SheetDealer(SheetDealer &&) noexcept = default;
+SheetDealer &SheetDealer::operator=(SheetDealer &&) noexcept = default;
+SheetDealer::~SheetDealer() = default;
+
+std::int32_t SheetDealer::VersionCount() const
+{
+    return state_->Versions;
+}
+
+std::int32_t SheetDealer::Dealt() const
+{
+    return state_->Dealt;
+}
+
+bool SheetDealer::Done() const
+{
+    return state_->Dealt == state_->Versions;
+}
+
+SheetVersion SheetDealer::DealNext()
+{
+    State &s = *state_;
+    const SheetSettings &settings = s.Settings;
+    const std::int32_t v = s.Dealt++;
+    SheetVersion version;
+    version.Mark = VersionMark(settings.SheetNumber, v);
+    if (!settings.Names.empty())
+        version.Name = settings.Names[static_cast<std::size_t>(v)];
+    version.Heading = HeadingOf(settings.Title, version);
+    for (std::size_t theme = 0; theme < ThemeCount; ++theme) {
+        for (const std::int32_t entry : s.Decks[theme].Deal(settings.Counts[theme])) {
+            const auto slot = static_cast<std::size_t>(entry);
+            std::string question = s.Bank.QuestionTexts[slot].value_or(std::string{});
+            WorkingLines working = s.Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{};
+            SlipList slips = BankSlips(theme, question);
+            version.Questions.push_back({entry,
+                                         static_cast<std::int32_t>(theme),
+                                         {},
+                                         std::move(question),
+                                         s.Bank.AnswerTexts[slot],
+                                         {},
+                                         std::move(working),
+                                         std::move(slips)});
+        }
+    }
+    std::vector<SheetQuestion> figures;
+    for (std::size_t theme = 0; theme < FigureThemeCount; ++theme)
+        for (std::int32_t i = 0; i < settings.FigureCounts[theme]; ++i)
+            figures.push_back(
+                FigureQuestion(static_cast<FigureTheme>(theme), s.FigureEngine, s.FiguresDrawn, s.Parts));
+    if (settings.Order == SheetOrder::Mixed) {
+        Shuffle(version.Questions, s.Engine);
+        if (!figures.empty()) {
+            Shuffle(figures, s.FigureEngine);
+            version.Questions = DealIn(std::move(version.Questions), std::move(figures), s.FigureEngine);
+        }
+    } else {
+        std::move(figures.begin(), figures.end(), std::back_inserter(version.Questions));
+    }
+    for (std::size_t i = 0; i < version.Questions.size(); ++i)
+        version.Questions[i].Number.append("(").append(std::to_string(i + 1)).append(")");
+    return version;
+}
+
+std::variant<SheetDealer, SheetProblems> StartWorksheet(const QuestionBank &bank, const SheetSettings &settings,
+                                                        SheetParts parts)
 {
     if (SheetProblems problems = CheckSheetSettings(settings); problems.Any())
         return problems;
+    return SheetDealer(bank, settings, parts);
+}
 
-    // The order goes into the seed too, so that mixing a sheet does not only
-    // reorder the questions of the sheet by theme.
-    const std::uint32_t seed = static_cast<std::uint32_t>(settings.SheetNumber) * 2u +
-                               (settings.Order == SheetOrder::Mixed ? 1u : 0u);
-    std::mt19937 engine{seed};
-    // The figures' engine: the same seed with its top bit set, which no
-    // questions' seed has.
-    std::mt19937 figureEngine{seed | 0x8000'0000u};
-    std::set<std::vector<std::int32_t>> figuresDrawn;
-    std::vector<ThemeDeck> decks;
-    for (std::size_t theme = 0; theme < ThemeCount; ++theme)
-        decks.emplace_back(ModeTable[theme], engine);
-
+std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings,
+                                                     SheetParts parts)
+{
+    auto started = StartWorksheet(bank, settings, parts);
+    if (auto *problems = std::get_if<SheetProblems>(&started))
+        return std::move(*problems);
+    SheetDealer &dealer = std::get<SheetDealer>(started);
     Worksheet worksheet;
-    const std::int32_t versions = VersionsOf(settings);
-    for (std::int32_t v = 0; v < versions; ++v) {
-        SheetVersion version;
-        version.Mark = VersionMark(settings.SheetNumber, v);
-        if (!settings.Names.empty())
-            version.Name = settings.Names[static_cast<std::size_t>(v)];
-        version.Heading = HeadingOf(settings.Title, version);
-        for (std::size_t theme = 0; theme < ThemeCount; ++theme) {
-            for (const std::int32_t entry : decks[theme].Deal(settings.Counts[theme])) {
-                const auto slot = static_cast<std::size_t>(entry);
-                std::string question = bank.QuestionTexts[slot].value_or(std::string{});
-                WorkingLines working =
-                    parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{};
-                SlipList slips = BankSlips(theme, question);
-                version.Questions.push_back({entry,
-                                             static_cast<std::int32_t>(theme),
-                                             {},
-                                             std::move(question),
-                                             bank.AnswerTexts[slot],
-                                             {},
-                                             std::move(working),
-                                             std::move(slips)});
-            }
-        }
-        std::vector<SheetQuestion> figures;
-        for (std::size_t theme = 0; theme < FigureThemeCount; ++theme)
-            for (std::int32_t i = 0; i < settings.FigureCounts[theme]; ++i)
-                figures.push_back(
-                    FigureQuestion(static_cast<FigureTheme>(theme), figureEngine, figuresDrawn, parts));
-        if (settings.Order == SheetOrder::Mixed) {
-            Shuffle(version.Questions, engine);
-            if (!figures.empty()) {
-                Shuffle(figures, figureEngine);
-                version.Questions = DealIn(std::move(version.Questions), std::move(figures), figureEngine);
-            }
-        } else {
-            std::move(figures.begin(), figures.end(), std::back_inserter(version.Questions));
-        }
-        for (std::size_t i = 0; i < version.Questions.size(); ++i)
-            version.Questions[i].Number.append("(").append(std::to_string(i + 1)).append(")");
-        worksheet.Versions.push_back(std::move(version));
-    }
+    worksheet.Versions.reserve(static_cast<std::size_t>(dealer.VersionCount()));
+    while (!dealer.Done())
+        worksheet.Versions.push_back(dealer.DealNext());
     return worksheet;
 }
 

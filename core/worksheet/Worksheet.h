@@ -23,6 +23,7 @@
 #include "worksheet/SheetSettings.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,7 +61,32 @@ std::string VersionMark(std::int32_t sheetNumber, std::int32_t version);
 // same questions, answers and slips.
 enum class SheetParts { Whole, ForMarking };
 
+// A worksheet's versions dealt one at a time, in order, each exactly as
+// MakeWorksheet makes it: a view can show the versions in sight before the
+// rest are dealt. Each version draws on what those before it took.
+class SheetDealer {
+public:
+    // The settings must break no rule (see StartWorksheet); the bank must
+    // outlive the dealer.
+    SheetDealer(const QuestionBank &bank, SheetSettings settings, SheetParts parts = SheetParts::Whole);
+    SheetDealer(SheetDealer &&) noexcept;
+    SheetDealer &operator=(SheetDealer &&) noexcept;
+    ~SheetDealer();
+
+    std::int32_t VersionCount() const;
+    std::int32_t Dealt() const;
+    bool Done() const;
+    // The next version; only while not Done.
+    SheetVersion DealNext();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // Settings that break a rule give their problems, never a sheet.
+std::variant<SheetDealer, SheetProblems> StartWorksheet(const QuestionBank &bank, const SheetSettings &settings,
+                                                        SheetParts parts = SheetParts::Whole);
 std::variant<Worksheet, SheetProblems> MakeWorksheet(const QuestionBank &bank, const SheetSettings &settings,
                                                      SheetParts parts = SheetParts::Whole);
 

@@ -122,6 +122,38 @@ TEST(Worksheet, SettingsGiveTheSameSheetsAndTheSheetNumberChangesThem)
     EXPECT_NE(entriesOf(Make(settings)), entriesOf(Make(other)));
 }
 
+// A view deals the versions in sight first and keeps the dealer between
+// its steps: a dealer moved between versions deals on as if it had not been.
+TEST(Worksheet, ADealerMovedBetweenVersionsDealsTheSheetsMadeWhole)
+{
+    SheetSettings settings{"題", {2, 1, 0, 3, 0, 1, 2}, SheetOrder::Mixed, 4821, 5, {}};
+    settings.FigureCounts = {1, 2, 1};
+    const drill::Worksheet whole = Make(settings);
+    auto started = drill::StartWorksheet(FilledBank(), settings);
+    ASSERT_TRUE(std::holds_alternative<drill::SheetDealer>(started));
+    drill::SheetDealer dealer = std::get<drill::SheetDealer>(std::move(started));
+    ASSERT_EQ(dealer.VersionCount(), 5);
+    for (const drill::SheetVersion &expected : whole.Versions) {
+        ASSERT_FALSE(dealer.Done());
+        drill::SheetDealer moved = std::move(dealer);
+        const drill::SheetVersion dealt = moved.DealNext();
+        EXPECT_EQ(dealt.Heading, expected.Heading);
+        ASSERT_EQ(dealt.Questions.size(), expected.Questions.size());
+        for (std::size_t i = 0; i < dealt.Questions.size(); ++i) {
+            EXPECT_EQ(dealt.Questions[i].Number, expected.Questions[i].Number);
+            EXPECT_EQ(dealt.Questions[i].Question, expected.Questions[i].Question);
+            EXPECT_EQ(dealt.Questions[i].Answer, expected.Questions[i].Answer);
+            EXPECT_EQ(dealt.Questions[i].Figure, expected.Questions[i].Figure);
+        }
+        dealer = std::move(moved);
+    }
+    EXPECT_TRUE(dealer.Done());
+    EXPECT_EQ(dealer.Dealt(), 5);
+
+    settings.VersionCount = 0;
+    EXPECT_TRUE(std::holds_alternative<drill::SheetProblems>(drill::StartWorksheet(FilledBank(), settings)));
+}
+
 TEST(Worksheet, VersionsAreMarkedByLetterThenNumberAndHeadedByTitleMarkAndName)
 {
     SheetSettings settings{"多角形の内角・外角", {1, 0, 0, 0, 0, 0, 0}, SheetOrder::ByTheme, 4821, 28, {}};
