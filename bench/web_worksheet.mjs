@@ -2,13 +2,15 @@
 // and as 40 versions of 10 figures of each figure theme (1,200 figures).
 // For each, first the core's cost of making them under Node.js, per call;
 // then, in headless Chromium on the built site, the time from a change of a
-// field to the preview redrawn with all 40 versions.
+// field to the first frame painted, with the pages in sight showing the new
+// settings, and to the preview redrawn with all 40 versions, and the longest
+// task in between, for which typing would have waited.
 //   node bench/web_worksheet.mjs WEB_BUILD_DIR [REPEATS]
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from '../tests/web/lib/serve.mjs';
 import { launchChromium } from './web_chromium.mjs';
-import { benchArguments, cpuBetween, median, ms, spread } from './web_measures.mjs';
+import { benchArguments, cpuBetween, firstFrameAfter, longestTaskBetween, median, ms, spread } from './web_measures.mjs';
 
 const Compositions = [
   { name: 'questions in words', counts: [6, 6, 6, 5, 6, 6, 5, 0, 0, 0] },
@@ -60,12 +62,13 @@ async function coreCost(modulePath, counts) {
 }
 
 // Runs in the page: sets the field, dispatches its input event as typing
-// would, and times until the preview shows the sheets of the new settings:
-// in the DOM (when the page redraws within the event, the event's own time:
-// the core's call and the page's building of the preview), laid out (the
-// layout forced the moment they are in the DOM) and painted (a task after the
-// next frame's rendering). Times in ms from the dispatch. Marks each moment
-// as label/start, label/laid-out and label/painted for the trace.
+// would, checks that the first frame after it shows the new settings in the
+// pages in sight (the trace gives when that frame was committed), and times
+// until the preview shows all the sheets of the new settings: in the DOM,
+// laid out (the layout forced the moment they are in the DOM) and painted (a
+// task after the next frame's rendering). Times in ms from the dispatch.
+// Marks the moments as label/start, label/laid-out and label/painted for the
+// trace.
 function changeField(label, id, value, versions, number) {
   const shown = () => {
     const keys = document.querySelectorAll('#Preview .key-version');
@@ -81,12 +84,22 @@ function changeField(label, id, value, versions, number) {
         channel.port2.postMessage(null);
       }),
     );
+  // The version pages in the window's sight, each to show the new number.
+  const staleInSight = () =>
+    [...document.querySelectorAll('#Preview .version-page')].filter((page) => {
+      const { top, bottom } = page.getBoundingClientRect();
+      return bottom > 0 && top < innerHeight && !page.textContent.includes(`${number}-`);
+    }).length;
   return new Promise((done, fail) => {
     const field = document.getElementById(id);
     performance.mark(`${label}/start`);
     const start = performance.now();
     field.value = value;
     field.dispatchEvent(new Event('input', { bubbles: true }));
+    requestAnimationFrame(() => {
+      const stale = staleInSight();
+      if (stale) fail(new Error(`${stale} pages in sight did not show ${id} = ${value} in the first frame`));
+    });
     const finish = async () => {
       const inDom = performance.now() - start;
       lastPage().getBoundingClientRect();
@@ -139,7 +152,9 @@ async function previewCost(site, counts) {
     const versionCount = [];
     const sheetNumber = [];
     let number = first;
-    await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
+    // Scrolled to the preview's top, where the teacher changing a field sees it.
+    await page.evaluate(() => document.getElementById('Preview').scrollIntoView());
+    await page.tracing.start({ categories: ['toplevel', 'blink.user_timing', 'devtools.timeline'] });
     // One warm-up of each, not counted.
     for (let run = -1; run < repeats; run++) {
       await change('VersionCount', '1', 1, number);
@@ -155,6 +170,10 @@ async function previewCost(site, counts) {
     for (const sample of [...versionCount, ...sheetNumber]) {
       sample.cpuLaidOut = cpuBetween(traceEvents, `${sample.label}/start`, `${sample.label}/laid-out`);
       sample.cpuPainted = cpuBetween(traceEvents, `${sample.label}/start`, `${sample.label}/painted`);
+      const firstFrame = firstFrameAfter(traceEvents, `${sample.label}/start`);
+      sample.inSight = firstFrame.wall;
+      sample.cpuInSight = firstFrame.cpu;
+      sample.longestTask = longestTaskBetween(traceEvents, `${sample.label}/start`, `${sample.label}/painted`);
     }
     return { browser: await browser.version(), versionCount, sheetNumber, errors };
   } finally {
@@ -178,17 +197,18 @@ async function measure(name, counts) {
   const preview = await previewCost(resolve(built, 'site'), counts);
   console.log(`\nHeadless ${preview.browser}, the site, viewport 1280 × 900;`);
   console.log(`${repeats} changes of each after a warm-up.`);
-  console.log('From the input event to the preview with all 40 versions: in the DOM, laid out, and painted');
-  console.log('(a task after the next frame, so it includes the wait for that frame); and the main thread\'s');
-  console.log('CPU time until laid out and until painted. Median (min–max):');
-  console.log('| change | in the DOM | laid out | painted | CPU, laid out | CPU, painted |');
-  console.log('|---|---|---|---|---|---|');
+  console.log('From the input event to the first frame painted, the pages in sight showing the change, and');
+  console.log('the main thread\'s CPU time until then;');
+  console.log('to the preview with all 40 versions: in the DOM, laid out, and painted; the main thread\'s CPU');
+  console.log('time until laid out and until painted; the longest task until then. Median (min–max):');
+  console.log('| change | in sight, painted | CPU, in sight | all in the DOM | all laid out | all painted | CPU, all laid out | CPU, all painted | longest task |');
+  console.log('|---|---|---|---|---|---|---|---|---|');
   for (const [change, samples] of [
     [`版の数 1 → ${Versions}`, preview.versionCount],
     [`プリント番号, ${Versions} versions shown`, preview.sheetNumber],
   ]) {
     const column = (key) => spread(samples.map((times) => times[key]));
-    const columns = ['inDom', 'laidOut', 'painted', 'cpuLaidOut', 'cpuPainted'].map(column);
+    const columns = ['inSight', 'cpuInSight', 'inDom', 'laidOut', 'painted', 'cpuLaidOut', 'cpuPainted', 'longestTask'].map(column);
     console.log(`| ${change} | ${columns.join(' | ')} |`);
   }
   if (preview.errors.length) throw new Error(`the page reported errors: ${preview.errors.join('; ')}`);

@@ -4,7 +4,8 @@
 // field into the core's form, then reads the sheets (or the fields'
 // problems) back, handed over as JSON texts, whose lists of lists plain
 // handed strings cannot carry, with the numeric fields as the core read them
-// (`read`), for the address.
+// (`read`), for the address. The view may take the versions in sight first
+// and the rest a few at a time (dealMore).
 //
 // A class of 40 is 1,600 questions, remade at every change of a field, so
 // the sheets come over lean: each question as its number, bank entry and
@@ -109,31 +110,47 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
         handIn([typed]);
         return jsonOf(_drill_read_check_code());
     };
-    Module.makeWorksheet = (typed) => {
-        const settings = Object.assign({}, typed, { counts: typed.counts.slice() });
-        const made = jsonOf(_drill_make_worksheet(writeForm(settings)));
+    // The versions from..to (not included) of the sheets the settings make,
+    // or the fields' problems.
+    const dealt = (settings, from, to) => {
+        const made = jsonOf(_drill_make_worksheet(writeForm(settings), from, Math.min(to, 0x7fffffff)));
         if (!made.ok) return made;
         if (!bank) bank = jsonOf(_drill_worksheet_bank());
         // The figures one after another, in the order their questions come.
         let figureAt = _drill_handed_figures();
         const nextFigure = (bytes) => UTF8ToString((figureAt += bytes) - bytes, bytes);
-        const sheets = {
-            ok: true,
-            read: made.read,
-            versions: made.versions.map(({ mark, name, heading, pageStarts, questions }) => ({
-                mark,
-                name,
-                heading,
-                pageStarts,
-                questions: questions.map(([number, entry, theme, answer, figureBytes, working]) =>
-                    answer === undefined
-                        ? { number, entry, theme, question: bank.questions[entry], answer: bank.answers[entry], figure: "",
-                            working: bank.workings[entry] }
-                        : { number, entry, theme, question: bank.figureQuestion, answer, figure: nextFigure(figureBytes),
-                            working }),
-            })),
-        };
+        made.versions = made.versions.map(({ mark, name, heading, pageStarts, questions }) => ({
+            mark,
+            name,
+            heading,
+            pageStarts,
+            questions: questions.map(([number, entry, theme, answer, figureBytes, working]) =>
+                answer === undefined
+                    ? { number, entry, theme, question: bank.questions[entry], answer: bank.answers[entry], figure: "",
+                        working: bank.workings[entry] }
+                    : { number, entry, theme, question: bank.figureQuestion, answer, figure: nextFigure(figureBytes),
+                        working }),
+        }));
+        return made;
+    };
+    // The sheets the settings make, with the first `first` of their
+    // versionCount versions (all where not given); dealMore(count) deals
+    // that many more onto versions, and gives them; complete says all are.
+    Module.makeWorksheet = (typed, first = Infinity) => {
+        const settings = Object.assign({}, typed, { counts: typed.counts.slice() });
+        const made = dealt(settings, 0, first);
+        if (!made.ok) return made;
+        const sheets = { ok: true, read: made.read, versionCount: made.versionCount, versions: made.versions };
         return Object.defineProperties(sheets, {
+            complete: { get: () => sheets.versions.length === sheets.versionCount },
+            dealMore: {
+                value: (count) => {
+                    const from = sheets.versions.length;
+                    const more = dealt(settings, from, from + count).versions;
+                    sheets.versions.push(...more);
+                    return more;
+                },
+            },
             questionsText: { enumerable: true, get: () => wordProcessorText(settings, 0) },
             answersText: { enumerable: true, get: () => wordProcessorText(settings, 1) },
             answersWithWorkingText: { enumerable: true, get: () => wordProcessorText(settings, 2) },
@@ -219,12 +236,16 @@ void WriteLines(JsonText &json, const std::vector<std::string> &lines)
 // Each question in words as [number, entry, theme]: its texts and working
 // are the bank's entry's; each figure question as [number, -1, theme,
 // answer, bytes, working], its figure's SVG text the next so many bytes of
-// the handed figures. Each version with where its pages begin.
-void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet)
+// the handed figures. Each version with where its pages begin. The versions
+// from `from` to before `to`, of the `versionCount` the settings make.
+void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet, std::int32_t versionCount,
+                    std::size_t from, std::size_t to)
 {
     handedFigures.clear();
-    json.BeginObject().Key("ok").Bool(true).Key("versions").BeginArray();
-    for (const drill::SheetVersion &version : worksheet.Versions) {
+    json.BeginObject().Key("ok").Bool(true).Key("versionCount").Number(versionCount).Key("versions").BeginArray();
+    to = std::min(to, worksheet.Versions.size());
+    for (std::size_t at = from; at < to; ++at) {
+        const drill::SheetVersion &version = worksheet.Versions[at];
         json.BeginObject().Key("mark").String(version.Mark).Key("name").String(version.Name);
         json.Key("heading").String(version.Heading).Key("pageStarts").BeginArray();
         for (const std::int32_t start : drill::PageStarts(version))
@@ -295,15 +316,32 @@ std::variant<drill::SheetSettings, drill::SheetProblems> ReadForm(bool mixed)
 // while the fields stay as they were, since the worksheet view asks for its
 // texts for a word processor from the sheets it shows, the pupils' page marks
 // the version it made again and again, and each asks with every field again.
+//
+// The worksheet view deals the versions in sight first, the rest a few at a
+// time after: the kept sheets hold the versions dealt so far, and the dealer
+// of the rest until all are dealt.
 struct KeptSheets {
     std::string Form; // the fields, as ReadForm left them, one after another
     std::optional<drill::SheetSettings> Settings;
     std::variant<drill::Worksheet, drill::SheetProblems> Made;
+    std::optional<drill::SheetDealer> Dealer;
 };
 KeptSheets keptSheets;
 
-const KeptSheets &SheetsOfForm(bool mixed)
+constexpr std::int32_t AllVersions = drill::SheetLimits::MaxVersions;
+
+// The kept sheets, dealt to at least `versions` of them where they make so many.
+const KeptSheets &SheetsOfForm(bool mixed, std::int32_t versions = AllVersions)
 {
+    const auto dealTo = [versions](KeptSheets &kept) -> const KeptSheets & {
+        auto *sheets = std::get_if<drill::Worksheet>(&kept.Made);
+        while (kept.Dealer && kept.Dealer->Dealt() < versions) {
+            sheets->Versions.push_back(kept.Dealer->DealNext());
+            if (kept.Dealer->Done())
+                kept.Dealer.reset();
+        }
+        return kept;
+    };
     auto read = ReadForm(mixed);
     std::string form(1, mixed ? 'm' : 't');
     for (const std::string *text :
@@ -314,16 +352,24 @@ const KeptSheets &SheetsOfForm(bool mixed)
     for (const std::string &count : sheetForm.FigureCounts)
         form.append(count).push_back('\x1f');
     if (form == keptSheets.Form)
-        return keptSheets;
+        return dealTo(keptSheets);
     keptSheets.Form = std::move(form);
+    keptSheets.Dealer.reset();
+    keptSheets.Settings.reset();
     if (auto *settings = std::get_if<drill::SheetSettings>(&read)) {
-        keptSheets.Made = drill::MakeWorksheet(FilledBank(), *settings);
-        keptSheets.Settings = std::move(*settings);
+        auto started = drill::StartWorksheet(FilledBank(), *settings);
+        if (auto *dealer = std::get_if<drill::SheetDealer>(&started)) {
+            keptSheets.Made = drill::Worksheet{};
+            if (!dealer->Done())
+                keptSheets.Dealer = std::move(*dealer);
+            keptSheets.Settings = std::move(*settings);
+        } else {
+            keptSheets.Made = std::get<drill::SheetProblems>(std::move(started));
+        }
     } else {
         keptSheets.Made = std::get<drill::SheetProblems>(std::move(read));
-        keptSheets.Settings.reset();
     }
-    return keptSheets;
+    return dealTo(keptSheets);
 }
 
 // The version of the kept sheets, or none where they do not make it.
@@ -504,14 +550,15 @@ EMSCRIPTEN_KEEPALIVE char *drill_form_field(int field, std::size_t bytes)
     return text->data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed)
+EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed, int from, int to)
 {
     JsonText json;
-    const auto &made = SheetsOfForm(mixed).Made;
-    if (const auto *problems = std::get_if<drill::SheetProblems>(&made))
+    const KeptSheets &kept = SheetsOfForm(mixed, std::max(from, to));
+    if (const auto *problems = std::get_if<drill::SheetProblems>(&kept.Made))
         WriteProblems(json, *problems);
     else
-        WriteWorksheet(json, std::get<drill::Worksheet>(made));
+        WriteWorksheet(json, std::get<drill::Worksheet>(kept.Made), drill::VersionsOf(*kept.Settings),
+                       static_cast<std::size_t>(std::max(from, 0)), static_cast<std::size_t>(std::max(to, 0)));
     WriteNumbersRead(json);
     json.EndObject();
     return HandJson(json);

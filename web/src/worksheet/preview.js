@@ -15,6 +15,8 @@
 // So each kind is built once and cloned, and a page once built is kept: the
 // next drawing that has a page of the same shape in its place (as a new
 // sheet number or title gives every page) only puts the new texts into it.
+// A worksheet may come a few versions at a time, those in sight first: until
+// the rest come, the pages last drawn in their places stay there, busy.
 import { qrSvg } from '../check/qr-svg.js';
 import { element } from './dom.js';
 
@@ -200,14 +202,16 @@ export function pageDrawer(container, texts) {
     }
   });
 
-  function versionPages(versions, corners) {
+  // The pages of the versions from `from` on, placed after `placed` pages.
+  function versionPages(versions, from, placed, cornerOf) {
     const pages = [];
-    versions.forEach((version, at) => {
+    versions.slice(from).forEach((version, index) => {
+      const at = from + index;
       version.pageStarts.forEach((first, index) => {
         const questions = version.questions.slice(first, version.pageStarts[index + 1]);
         const nameLine = first === 0 && !version.name;
-        const corner = first === 0 ? corners[at] : undefined;
-        const place = pages.length;
+        const corner = first === 0 ? cornerOf(version, at) : undefined;
+        const place = placed + pages.length;
         if (built[place]?.shape !== shapeOf(questions, nameLine, corner)) {
           built[place] = buildVersionPage(model, questions, nameLine, corner);
           sight.observe(built[place].page);
@@ -339,11 +343,14 @@ export function pageDrawer(container, texts) {
     return split;
   }
 
+  // Puts the pages in the container, moving none of those already in place:
+  // versions drawn a few at a time add their pages after those shown.
   function show(pages) {
     const shown = container.children;
-    if (shown.length !== pages.length || pages.some((page, index) => shown[index] !== page)) {
-      container.replaceChildren(...pages);
-    }
+    let kept = 0;
+    while (kept < pages.length && shown[kept] === pages[kept]) kept++;
+    while (shown.length > kept) container.lastChild.remove();
+    container.append(...pages.slice(kept));
   }
 
   // Measuring the key lays out all of it, more than a frame for a class of
@@ -354,11 +361,14 @@ export function pageDrawer(container, texts) {
   let drawn = null;
   let drawnWorking = false;
   let drawnPages = [];
+  let drawnVersions = 0;
   let drawnRows = [];
   let settling = null;
   function settle() {
     clearTimeout(settling);
     settling = null;
+    // Not before every version is in: the last of them settles.
+    if (drawn && !drawn.complete) return;
     for (const [holder, drawing] of waitingDrawings) drawInto(holder, drawing);
     waitingDrawings.clear();
     if (!drawn) return container.removeAttribute('aria-busy');
@@ -373,19 +383,30 @@ export function pageDrawer(container, texts) {
     settling = setTimeout(settle, KeySettleDelay);
   }
 
-  // `corners` gives each version's code, and the address its QR code
-  // encodes, if any.
-  function draw(worksheet, withWorking = false, corners = []) {
+  // `cornerOf(version, at)` gives a version's code, and the address its QR
+  // code encodes, if any. Drawn again with more of its versions, a worksheet
+  // has only those put in.
+  function draw(worksheet, withWorking = false, cornerOf = () => undefined) {
+    if (worksheet !== drawn || withWorking !== drawnWorking || !worksheet) {
+      // What waited for the last drawing waits again if still wanted.
+      waitingDrawings.clear();
+      drawnPages = [];
+      drawnVersions = 0;
+    }
     drawn = worksheet;
     drawnWorking = withWorking;
-    // What waited for the last drawing waits again if still wanted.
-    waitingDrawings.clear();
     if (!worksheet) {
-      drawnPages = [];
       container.replaceChildren();
       return settle();
     }
-    drawnPages = versionPages(worksheet.versions, corners);
+    drawnPages.push(...versionPages(worksheet.versions, drawnVersions, drawnPages.length, cornerOf));
+    drawnVersions = worksheet.versions.length;
+    if (!worksheet.complete) {
+      show([...drawnPages, ...[...container.children].slice(drawnPages.length)]);
+      clearTimeout(settling);
+      container.setAttribute('aria-busy', 'true');
+      return;
+    }
     drawnRows = fillKey(worksheet.versions, withWorking);
     const placed = keySplit.filter((first) => first < drawnRows.length);
     show([...drawnPages, ...layKey(drawnRows, placed.length ? placed : [0])]);
@@ -393,6 +414,16 @@ export function pageDrawer(container, texts) {
   }
   return {
     draw,
+    // How many of the pages must be drawn at once for those in sight: all
+    // where the key is in sight, since it holds every version.
+    pagesInSight() {
+      let wanted = 1;
+      [...container.children].forEach((page, place) => {
+        if (!pagesInSight.has(page)) return;
+        wanted = page.classList.contains('key-page') ? Infinity : Math.max(wanted, place + 1);
+      });
+      return wanted;
+    },
     // Pages the key again, as the view first shows or a face of the font
     // arrives and the rows take their final heights.
     repage() {

@@ -3,6 +3,10 @@
 // copy their questions or answers. Every change of a field asks the core for
 // the worksheet again; while any field breaks a rule there is no worksheet,
 // so nothing prints or copies, and the fields keep what was typed.
+//
+// A class of 40 with figures takes the core longer than a frame to deal: a
+// change deals and draws at once the versions whose pages are in sight, and
+// the rest a few at a time in later tasks, between which typing goes on.
 import { sheetCore } from './sheet-core.js';
 import '@generated/drill-gothic-worksheet.css';
 import { addressOf, checkAddressOf, readAddress, resultsAddressOf, versionOf } from './address.js';
@@ -14,6 +18,8 @@ import './worksheet.css';
 
 // An A4 page's width in CSS pixels, for scaling the preview to its column.
 const PageWidth = (210 * 96) / 25.4;
+// How long each later task deals versions for, in ms: well within a frame.
+const DealingSlice = 12;
 
 // What the view opens with, where the address gives nothing: two questions of
 // each of the bank's themes, no figures, one version.
@@ -69,22 +75,54 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   const servedFromWeb = /^https?:$/.test(location.protocol);
   const pageAddress = () => location.origin + location.pathname;
 
+  // The versions still to deal, a slice at a time, and how to draw them.
+  let dealingFrame = null;
+  let dealing = null;
+  let drawMore = null;
+
+  function stopDealing() {
+    cancelAnimationFrame(dealingFrame);
+    clearTimeout(dealing);
+  }
+
   function update() {
+    stopDealing();
     const typed = settings.read();
-    const made = core.makeWorksheet(typed);
+    const made = core.makeWorksheet(typed, 1);
+    const inSight = drawer.pagesInSight();
+    const pagesOf = () => made.versions.reduce((pages, version) => pages + version.pageStarts.length, 0);
+    while (made.ok && !made.complete && pagesOf() < inSight) made.dealMore(1);
     worksheet = made.ok ? made : null;
     firstProblem = settings.showProblems(made.ok ? {} : made.problems);
     const read = { ...typed, ...made.read };
     // Each version's first page carries its code, and from the web its QR code.
-    const corners = worksheet
-      ? core.checkCodes(typed).map((code, at) => ({
-          code,
-          address: servedFromWeb ? pageAddress() + checkAddressOf(read, versionOf(worksheet.versions[at].mark)) : null,
-        }))
-      : [];
-    drawer.draw(worksheet, typed.working, corners);
+    const codes = worksheet ? core.checkCodes(typed) : [];
+    const cornerOf = (version, at) => ({
+      code: codes[at],
+      address: servedFromWeb ? pageAddress() + checkAddressOf(read, versionOf(version.mark)) : null,
+    });
+    drawMore = () => drawer.draw(worksheet, typed.working, cornerOf);
+    drawMore();
     noSheet.hidden = Boolean(worksheet);
     writeAddress(addressOf(read));
+    // The rest once the pages in sight are painted.
+    if (worksheet && !worksheet.complete) dealingFrame = requestAnimationFrame(() => (dealing = setTimeout(dealOn)));
+  }
+
+  function dealOn() {
+    const until = performance.now() + DealingSlice;
+    do worksheet.dealMore(1);
+    while (!worksheet.complete && performance.now() < until);
+    drawMore();
+    if (!worksheet.complete) dealing = setTimeout(dealOn);
+  }
+
+  // Every version dealt and drawn, as printing needs.
+  function dealAll() {
+    if (!worksheet || worksheet.complete) return;
+    stopDealing();
+    worksheet.dealMore(worksheet.versionCount);
+    drawMore();
   }
 
   // The address follows the settings. WebKit refuses more than 100 changes
@@ -127,11 +165,15 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   printButton.addEventListener('click', () => {
     say('');
     if (!worksheet) return refuse();
+    dealAll();
     drawer.settle();
     print();
   });
   // Printed from the browser's own menu too, the key paged as it prints.
-  addEventListener('beforeprint', () => drawer.settle());
+  addEventListener('beforeprint', () => {
+    dealAll();
+    drawer.settle();
+  });
   // Each copy starts in the click itself, as the clipboard requires; a
   // refusal beeps and says so, and only a copy made says it was. Questions
   // with figures go as HTML too, each figure an image; where the browser
