@@ -141,13 +141,13 @@ std::optional<Key> ReadPolygonKey(std::string_view answer)
         key.Regular = true;
         answer.remove_prefix(Regular.size());
     }
-    for (std::int32_t sides = FewestSides; sides <= MostSides; ++sides) {
-        if (PolygonName(sides) == answer) {
-            key.Value = sides;
-            return key;
-        }
-    }
-    return std::nullopt;
+    // Read as the bank writes it, and written again, so that only a name
+    // exactly the bank's is a key: a class's tally reads thousands.
+    const std::optional<std::int32_t> sides = PolygonNamed(answer);
+    if (!sides || *sides < FewestSides || *sides > MostSides || PolygonName(*sides) != answer)
+        return std::nullopt;
+    key.Value = *sides;
+    return key;
 }
 
 std::optional<Key> ReadKey(std::string_view answer)
