@@ -7,6 +7,8 @@
 #include "worksheet/WorksheetTexts.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -167,6 +169,22 @@ struct SheetDealer::State {
     std::set<std::vector<std::int32_t>> FiguresDrawn;
     std::vector<ThemeDeck> Decks;
     std::int32_t Dealt = 0;
+    // A bank entry's working and slips, the same wherever it is dealt: a
+    // class of 40 deals each entry about a dozen times.
+    struct EntryParts {
+        WorkingLines Working;
+        SlipList Slips;
+    };
+    std::array<std::optional<EntryParts>, BankEntries> Entries;
+
+    const EntryParts &PartsOf(std::size_t theme, std::size_t slot, const std::string &question)
+    {
+        std::optional<EntryParts> &known = Entries[slot];
+        if (!known)
+            known = EntryParts{Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{},
+                               BankSlips(theme, question)};
+        return *known;
+    }
 };
 
 SheetDealer::SheetDealer(const QuestionBank &bank, SheetSettings settings, SheetParts parts)
@@ -207,16 +225,15 @@ SheetVersion SheetDealer::DealNext()
         for (const std::int32_t entry : s.Decks[theme].Deal(settings.Counts[theme])) {
             const auto slot = static_cast<std::size_t>(entry);
             std::string question = s.Bank.QuestionTexts[slot].value_or(std::string{});
-            WorkingLines working = s.Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{};
-            SlipList slips = BankSlips(theme, question);
+            const State::EntryParts &parts = s.PartsOf(theme, slot, question);
             version.Questions.push_back({entry,
                                          static_cast<std::int32_t>(theme),
                                          {},
                                          std::move(question),
                                          s.Bank.AnswerTexts[slot],
                                          {},
-                                         std::move(working),
-                                         std::move(slips)});
+                                         parts.Working,
+                                         parts.Slips});
         }
     }
     std::vector<SheetQuestion> figures;
