@@ -13,6 +13,7 @@ import { viteSingleFile } from 'vite-plugin-singlefile';
 import appShell from './build/app-shell.js';
 import asciiOnly from './build/ascii-only.js';
 import contentSecurityPolicy from './build/content-security-policy.js';
+import drillInline from './build/drill-inline.js';
 import favicon from './build/favicon.js';
 import formTexts from './build/form-texts.js';
 import licenses from './build/licenses.js';
@@ -48,7 +49,16 @@ export default defineConfig(({ mode }) => {
     base: './',
     publicDir: false,
     logLevel: 'warn',
-    resolve: { alias: { 'drill-core': coreModule, '@generated': generated, 'worksheet-loader': worksheetLoader, ...sheetAlias } },
+    resolve: {
+      alias: {
+        // The single file's drill core is handed its WebAssembly, deflated apart.
+        'drill-core': single ? source('./src/inline-drill-core.js') : coreModule,
+        'drill-core-glue': coreModule,
+        '@generated': generated,
+        'worksheet-loader': worksheetLoader,
+        ...sheetAlias,
+      },
+    },
     build: {
       outDir: required('DRILL_OUT_DIR'),
       emptyOutDir: true,
@@ -70,6 +80,7 @@ export default defineConfig(({ mode }) => {
             // Not asked to take out Vite's module loader (there is none): it
             // would take the page's IIFE for it.
             viteSingleFile(),
+            drillInline(coreModule),
             worksheetInline({
               root: source('.'),
               entry: source('./src/worksheet/inline-entry.js'),

@@ -11,29 +11,15 @@
 // into the template (src/main.js). And the bytes are packed once: the
 // WebAssembly taken out of the module's base64 and deflated as bytes, with
 // the code and styles, in one deflate stream, written in base 85
-// (src/worksheet/base85.js). The face stays base64 in the styles, which
+// (src/base85.js). The face stays base64 in the styles, which
 // deflate takes back to nearly its own size.
 // The texts are handed to the Content-Security-Policy step through `files`,
 // to be allowed by their hashes as the page's own are.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { deflateRawSync } from 'node:zlib';
 import { build } from 'vite';
-import { encode } from '../src/worksheet/base85.js';
-
-// The core's WebAssembly, as its glue carries it.
-const WasmDataUrl = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/g;
-
-// The glue without its WebAssembly, which it is then handed (wasmBinary,
-// src/worksheet/inline-core.js), and the WebAssembly's bytes.
-function takeWasm(code) {
-  const found = [...code.matchAll(WasmDataUrl)];
-  if (found.length !== 1) throw new Error(`the worksheet's module should hold one WebAssembly, not ${found.length}`);
-  const [{ 0: url, 1: base64, index }] = found;
-  return {
-    code: code.slice(0, index) + url.slice(0, -base64.length) + code.slice(index + url.length),
-    wasm: Buffer.from(base64, 'base64'),
-  };
-}
+import { encode } from '../src/base85.js';
+import { takeWasm } from './glue-wasm.js';
 
 // The page's script, inlined in the head by the single-file step.
 const DrillScript = /<script type="module"[^>]*>([\s\S]*?)<\/script>\s*/g;
@@ -46,7 +32,9 @@ function drillFirst(html) {
     throw new Error("the single file should have one script, and the worksheet's template");
   }
   const [{ 0: tag, 1: code }] = scripts;
-  return html.replace(tag, '').replace(Template, `<script>${code}</script>\n${Template}`);
+  // Replaced by functions: a replacement string would read the code's own
+  // '$$' or '$&' as patterns.
+  return html.replace(tag, () => '').replace(Template, () => `<script>${code}</script>\n${Template}`);
 }
 
 export default function worksheetInline({ root, entry, alias, files }) {

@@ -1,5 +1,5 @@
-// The worksheet needs no network. The single file, still at most 250 KB with
-// the worksheet inside, opens it straight from the disk and loads nothing
+// The worksheet needs no network. The single file, at most 260 KB with the
+// worksheet inside, opens it straight from the disk and loads nothing
 // else; the site, visited once for the drill alone (which loads none of the
 // worksheet's files), opens it from its service worker's cache after its
 // server has gone, its code, styles, core and face of the font among what
@@ -32,8 +32,10 @@ export default async function offline(ctx) {
   const { size } = await stat(ctx.singleFile);
   // 結果の集計 (the reader and tally, the slips and their hints' glyphs) took
   // the file from 249 KB to 297 KB, the figures' layout to 308 KB; the font's
-  // faces cut to the features a browser applies brought it to 279 KB.
-  assert.ok(size <= 290 * 1024, `the single file is ${size} bytes, more than 290 KB`);
+  // faces cut to the features a browser applies brought it to 279 KB; the
+  // code run once at a click compiled for size, and the drill's WebAssembly
+  // carried deflated, to 253 KB.
+  assert.ok(size <= 260 * 1024, `the single file is ${size} bytes, more than 260 KB`);
   const single = await ctx.openPage();
   await single.goto(pathToFileURL(ctx.singleFile).href + Composition);
   await works(single, ctx, 'single file');

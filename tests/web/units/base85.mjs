@@ -2,7 +2,7 @@
 // the largest and smallest group values, and a packed worksheet's worth of
 // bytes come back as they went, in text HTML takes as it stands.
 import assert from 'node:assert/strict';
-import { decode, encode } from '../../../web/src/worksheet/base85.js';
+import { decode, encode } from '../../../web/src/base85.js';
 
 // Bytes from a fixed linear congruential sequence: the same on every run.
 function bytesOf(length, seed) {

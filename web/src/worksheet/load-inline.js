@@ -5,7 +5,7 @@
 // a module script and a style of their own, which the page's
 // Content-Security-Policy allows by their hashes; the module hands back its
 // exports, and takes the core's WebAssembly, by an event.
-import { decode } from './base85.js';
+import { decode } from '../base85.js';
 
 export const WorksheetLoaded = 'drill-worksheet-loaded';
 
