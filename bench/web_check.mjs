@@ -5,7 +5,8 @@
 //   the time is the page's work and not a wait for the next frame), for a version of 40 questions in words and one of 28 in
 //   words and 12 figures, half the answers right, the rest wrong or empty;
 // - opening: the time from navigation until the page is ready to answer
-//   (questions and fonts in, fields there), against the worksheet view
+//   (questions and fonts in, fields there), and the teacher's results page
+//   of the same sheet until ready to paste, against the worksheet view
 //   opened from the same sheet's address until its preview is drawn.
 //   node bench/web_check.mjs WEB_BUILD_DIR [REPEATS]
 import { resolve } from 'node:path';
@@ -55,6 +56,10 @@ function readyAt(what) {
     worksheet: () =>
       document.querySelectorAll('#Preview .key-version').length > 0 &&
       !document.querySelector('#Preview [aria-busy]') &&
+      document.fonts.status === 'loaded',
+    results: () =>
+      Boolean(document.getElementById('TallyResults')) &&
+      !document.getElementById('Results').hidden &&
       document.fonts.status === 'loaded',
   }[what];
   return new Promise((done) => {
@@ -108,13 +113,17 @@ async function markingCost(browser, url, counts) {
 // Each page opened afresh, alternately, in a context of its own, so neither
 // finds the other's compiled code in memory.
 async function openingCost(browser, url, counts) {
-  const times = { check: [], worksheet: [] };
+  const times = { check: [], results: [], worksheet: [] };
   for (let run = -1; run < repeats; run++) {
-    for (const what of ['worksheet', 'check']) {
+    for (const what of ['worksheet', 'check', 'results']) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ width: 1280, height: 900 });
-      const fragment = what === 'check' ? `#check?${query(counts)}&version=B` : `#print?title=&${query(counts)}`;
+      const fragment = {
+        check: `#check?${query(counts)}&version=B`,
+        results: `#results?title=&${query(counts)}`,
+        worksheet: `#print?title=&${query(counts)}`,
+      }[what];
       await page.goto(url + fragment, { waitUntil: 'domcontentloaded' });
       const ready = await page.evaluate(readyAt, what);
       if (run >= 0) times[what].push(ready);
@@ -138,11 +147,11 @@ try {
   }
   const { counts } = Compositions[1];
   const opening = await openingCost(browser, server.url, counts);
-  const [check, worksheet] = [median(opening.check), median(opening.worksheet)];
+  const worksheet = median(opening.worksheet);
   console.log(`\n## Opening from its address, ${Versions} versions of ${Compositions[1].name}, until ready`);
-  console.log(`the pupils' page (version B): ${spread(opening.check)}`);
   console.log(`the worksheet view:           ${spread(opening.worksheet)}`);
-  console.log(`ratio of the medians: ${(check / worksheet).toFixed(2)}`);
+  console.log(`the pupils' page (version B): ${spread(opening.check)}, ratio of the medians ${(median(opening.check) / worksheet).toFixed(2)}`);
+  console.log(`the results page:             ${spread(opening.results)}, ratio of the medians ${(median(opening.results) / worksheet).toFixed(2)}`);
 } finally {
   await browser.close();
   await server.close();
