@@ -77,6 +77,9 @@ def cut_face(characters, path):
     if "°" in characters:
         make_full_width(font, "°")
     font.flavor = "woff2"
+    # The collection's own date kept, not the time of the build: the same
+    # sources give the same face, byte for byte.
+    font.recalcTimestamp = False
     font.save(path)
     return font
 
