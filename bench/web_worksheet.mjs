@@ -96,7 +96,8 @@ function changeField(label, id, value, versions, number) {
     const start = performance.now();
     field.value = value;
     field.dispatchEvent(new Event('input', { bubbles: true }));
-    requestAnimationFrame(() => {
+    // Looked at once that frame is out, so as not to lay the page out before it.
+    afterPaint().then(() => {
       const stale = staleInSight();
       if (stale) fail(new Error(`${stale} pages in sight did not show ${id} = ${value} in the first frame`));
     });

@@ -104,7 +104,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     drawMore = () => drawer.draw(worksheet, typed.working, cornerOf);
     drawMore();
     noSheet.hidden = Boolean(worksheet);
-    writeAddress(addressOf(read));
+    addressSoon(addressOf(read));
     // The rest once the pages in sight are painted.
     if (worksheet && !worksheet.complete) dealingFrame = requestAnimationFrame(() => (dealing = setTimeout(dealOn)));
   }
@@ -128,9 +128,22 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   // The address follows the settings. WebKit refuses more than 100 changes
   // of it in a short while (a teacher typing a title can ask for that many):
   // it is written only when it changes, and when refused, written again a
-  // moment later with the settings as they are then.
+  // moment later with the settings as they are then. It is written once the
+  // frame that shows the change is out: changing it takes Chromium some
+  // milliseconds.
   let wantedAddress = null;
   let retry = null;
+  let addressFrame = null;
+  function addressSoon(address) {
+    wantedAddress = address;
+    cancelAnimationFrame(addressFrame);
+    addressFrame = requestAnimationFrame(() =>
+      setTimeout(() => {
+        // Not once the teacher has gone back to the drill.
+        if (!root.hidden) writeAddress(wantedAddress);
+      }),
+    );
+  }
   function writeAddress(address) {
     wantedAddress = address;
     if (retry !== null || address === location.hash) return;
