@@ -416,7 +416,7 @@ export function pageDrawer(container, texts) {
     draw,
     // How many of the pages must be drawn at once for those in sight: all
     // where the key is in sight, since it holds every version.
-    pagesInSight() {
+    pagesWanted() {
       let wanted = 1;
       [...container.children].forEach((page, place) => {
         if (!pagesInSight.has(page)) return;

@@ -89,7 +89,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     stopDealing();
     const typed = settings.read();
     const made = core.makeWorksheet(typed, 1);
-    const inSight = drawer.pagesInSight();
+    const inSight = drawer.pagesWanted();
     const pagesOf = () => made.versions.reduce((pages, version) => pages + version.pageStarts.length, 0);
     while (made.ok && !made.complete && pagesOf() < inSight) made.dealMore(1);
     worksheet = made.ok ? made : null;
