@@ -55,13 +55,25 @@ export default async function worksheetClass(ctx) {
   assert.equal(atOnce.busy, true, 'the preview is busy while they come');
   note(`a new number: ${renumbered} of ${40 * pagesPerVersion} version pages drawn within the input event`);
 
-  // Another number while the versions of the first still come.
-  await page.waitFor(() => {
-    const headings = [...document.querySelectorAll('#Preview .version-page .sheet-heading')];
-    const renumbered = headings.filter((heading) => heading.textContent.startsWith('501-')).length;
-    return renumbered > 2 && renumbered < headings.length;
-  });
-  await page.evaluate(renumber, '502', false);
+  // Another number as soon as a slice of the first has come, looked for at
+  // every frame (on a fast machine they may all have come by then).
+  const midway = await page.evaluate(
+    (number, drawnAtOnce) =>
+      new Promise((done) => {
+        const look = () => {
+          const headings = [...document.querySelectorAll('#Preview .version-page .sheet-heading')];
+          const renumbered = headings.filter((heading) => heading.textContent.startsWith('501-')).length;
+          if (renumbered <= drawnAtOnce && renumbered < headings.length) return requestAnimationFrame(look);
+          const field = document.getElementById('SheetNumber');
+          field.value = number;
+          field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText' }));
+          done(renumbered < headings.length);
+        };
+        look();
+      }),
+    '502',
+    renumbered,
+  );
   await previewMatchesCore(page, assert, 'a number typed while the versions came');
   assert.equal((await page.evaluate(renumber, null, false)).busy, false, 'the preview is no longer busy');
 
@@ -73,5 +85,5 @@ export default async function worksheetClass(ctx) {
   );
   assert.deepEqual(printed.headings, wanted, 'printing at once prints all 40 versions of the new number');
   assert.equal(printed.busy, false, 'nothing is busy as it prints');
-  note('a number typed while the versions came, and printing at once, give every version of the last number');
+  note(`a number typed ${midway ? 'while the versions came' : 'once they had all come'}, and printing at once, give every version of the last number`);
 }
