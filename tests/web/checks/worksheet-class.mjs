@@ -76,6 +76,9 @@ export default async function worksheetClass(ctx) {
   );
   await previewMatchesCore(page, assert, 'a number typed while the versions came');
   assert.equal((await page.evaluate(renumber, null, false)).busy, false, 'the preview is no longer busy');
+  // The same number again deals the same sheets: once they are in, nothing is busy.
+  await page.evaluate(renumber, '502', false);
+  await page.waitFor(() => !document.querySelector('#Preview [aria-busy]'));
 
   // Printing at once after a change prints every version of it.
   const printed = await page.evaluate(renumber, '503', true);

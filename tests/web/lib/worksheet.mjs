@@ -153,15 +153,15 @@ export async function previewMatchesCore(page, assert, where) {
   assert.ok(made.ok, `${where}: the core makes a worksheet of the fields: ${JSON.stringify(made.problems)}`);
   const texts = (await sheetCore()).worksheetTexts();
   const expected = expectedPages(made, texts, fields.working);
-  // Figures on pages out of sight are drawn, and a key with working paged
-  // into its rows, once the pages are no longer busy.
-  const settled = fields.working || made.versions.some((version) => version.questions.some((question) => question.figure));
+  // The versions out of sight come after a change, figures on pages out of
+  // sight are drawn, and the key paged into its rows, all by the time the
+  // pages are no longer busy.
   await page
     .waitFor(
       (wanted) => document.querySelectorAll('#Preview .key-version').length === wanted.versions &&
         document.querySelectorAll('#Preview .version-page').length === wanted.pages &&
-        !(wanted.settled && document.querySelector('#Preview [aria-busy]')),
-      { versions: expected.key.length, pages: expected.pages.length, settled },
+        !document.querySelector('#Preview [aria-busy]'),
+      { versions: expected.key.length, pages: expected.pages.length },
     )
     .catch(() => {});
   const shown = await page.evaluate(readPreview);

@@ -404,6 +404,7 @@ export function pageDrawer(container, texts) {
     if (!worksheet.complete) {
       show([...drawnPages, ...[...container.children].slice(drawnPages.length)]);
       clearTimeout(settling);
+      settling = null;
       container.setAttribute('aria-busy', 'true');
       return;
     }
@@ -411,6 +412,7 @@ export function pageDrawer(container, texts) {
     const placed = keySplit.filter((first) => first < drawnRows.length);
     show([...drawnPages, ...layKey(drawnRows, placed.length ? placed : [0])]);
     if (textsOf(worksheet.versions, withWorking) !== keyTexts || waitingDrawings.size) settleSoon();
+    else if (settling === null) container.removeAttribute('aria-busy');
   }
   return {
     draw,
