@@ -553,7 +553,7 @@ EMSCRIPTEN_KEEPALIVE char *drill_form_field(int field, std::size_t bytes)
 EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed, int from, int to)
 {
     JsonText json;
-    const KeptSheets &kept = SheetsOfForm(mixed, std::max(from, to));
+    const KeptSheets &kept = SheetsOfForm(mixed, to);
     if (const auto *problems = std::get_if<drill::SheetProblems>(&kept.Made))
         WriteProblems(json, *problems);
     else

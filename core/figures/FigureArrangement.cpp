@@ -71,16 +71,26 @@ std::vector<double> SidesNeededByLabels(const Outline &outline, const std::vecto
     return needed;
 }
 
+// The corners of the smallest upright rectangle around the points.
+struct Span {
+    Vec Low;
+    Vec High;
+};
+Span SpanOf(const std::vector<Vec> &points)
+{
+    Span span{points[0], points[0]};
+    for (const Vec point : points) {
+        span.Low = {std::min(span.Low.X, point.X), std::min(span.Low.Y, point.Y)};
+        span.High = {std::max(span.High.X, point.X), std::max(span.High.Y, point.Y)};
+    }
+    return span;
+}
+
 // The width and height of the polygon's vertices.
 Vec Extent(const Layout &layout)
 {
-    Vec low = layout.Vertices[0];
-    Vec high = low;
-    for (const Vec vertex : layout.Vertices) {
-        low = {std::min(low.X, vertex.X), std::min(low.Y, vertex.Y)};
-        high = {std::max(high.X, vertex.X), std::max(high.Y, vertex.Y)};
-    }
-    return high - low;
+    const Span span = SpanOf(layout.Vertices);
+    return span.High - span.Low;
 }
 
 bool Fits(Vec size, Vec room)
@@ -96,13 +106,8 @@ std::optional<Layout> Fit(const Outline &outline, const std::vector<double> &sid
     std::vector<Vec> corners(n, Vec{0, 0});
     for (std::size_t i = 0; i + 1 < n; ++i)
         corners[i + 1] = corners[i] + sides[i] * outline.Along[i];
-    Vec low = corners[0];
-    Vec high = corners[0];
-    for (const Vec corner : corners) {
-        low = {std::min(low.X, corner.X), std::min(low.Y, corner.Y)};
-        high = {std::max(high.X, corner.X), std::max(high.Y, corner.Y)};
-    }
-    const Vec extent = high - low;
+    const Span span = SpanOf(corners);
+    const Vec extent = span.High - span.Low;
     const double room[2] = {Style::Width - 2 * Margin, Style::Height - 2 * Margin};
     double scale = std::min(room[0] / extent.X, room[1] / extent.Y);
     for (int step = 0; step < FitSteps; ++step) {
@@ -157,10 +162,9 @@ Arrangement Arrange(const std::vector<double> &sides, Layout layout, const std::
     Vec low = layout.Low;
     Vec size = layout.High - layout.Low;
     if (!fits) {
-        size = Extent(layout);
-        low = layout.Vertices[0];
-        for (const Vec vertex : layout.Vertices)
-            low = {std::min(low.X, vertex.X), std::min(low.Y, vertex.Y)};
+        const Span polygon = SpanOf(layout.Vertices);
+        low = polygon.Low;
+        size = polygon.High - polygon.Low;
     }
     const Vec shift{(Style::Width - size.X) / 2 - low.X, (Style::Height - size.Y) / 2 + low.Y + size.Y};
     const Vec lowest{Margin - shift.X, shift.Y - (Style::Height - Margin)};

@@ -2,10 +2,6 @@
 
 #include <cstddef>
 
-namespace drill {
-long DebugPivots;
-long DebugLps;
-} // namespace drill
 namespace drill::figure {
 namespace {
 
@@ -68,7 +64,6 @@ struct Tableau {
             if (row == rows)
                 return false;
             Pivot(row, column);
-            ++DebugPivots;
         }
         return false;
     }
@@ -84,7 +79,6 @@ struct Tableau {
 std::optional<std::vector<double>> Minimise(const std::vector<std::vector<double>> &a,
                                             const std::vector<double> &b, const std::vector<double> &c)
 {
-    ++DebugLps;
     const std::size_t rows = a.size();
     const std::size_t variables = c.size();
     // The variables, then one artificial variable a row, then the right-hand side.

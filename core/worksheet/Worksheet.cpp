@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace drill {
@@ -127,6 +127,13 @@ std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion:
     return lines;
 }
 
+// The order goes into the seed too, so that mixing a sheet does not only
+// reorder the questions of the sheet by theme.
+std::uint32_t SeedOf(const SheetSettings &settings)
+{
+    return static_cast<std::uint32_t>(settings.SheetNumber) * 2u + (settings.Order == SheetOrder::Mixed ? 1u : 0u);
+}
+
 } // namespace
 
 std::string VersionMark(std::int32_t sheetNumber, std::int32_t version)
@@ -146,14 +153,10 @@ std::string VersionMark(std::int32_t sheetNumber, std::int32_t version)
 struct SheetDealer::State {
     State(const QuestionBank &bank, SheetSettings settings, SheetParts parts)
         : Bank(bank), Settings(std::move(settings)), Parts(parts), Versions(VersionsOf(Settings)),
-          // The order goes into the seed too, so that mixing a sheet does not
-          // only reorder the questions of the sheet by theme.
-          Seed(static_cast<std::uint32_t>(Settings.SheetNumber) * 2u +
-               (Settings.Order == SheetOrder::Mixed ? 1u : 0u)),
-          Engine(Seed),
+          Engine(SeedOf(Settings)),
           // The figures' engine: the same seed with its top bit set, which no
           // questions' seed has.
-          FigureEngine(Seed | 0x8000'0000u)
+          FigureEngine(SeedOf(Settings) | 0x8000'0000u)
     {
         for (std::size_t theme = 0; theme < ThemeCount; ++theme)
             Decks.emplace_back(ModeTable[theme], Engine);
@@ -163,7 +166,6 @@ struct SheetDealer::State {
     const SheetSettings Settings;
     const SheetParts Parts;
     const std::int32_t Versions;
-    const std::uint32_t Seed;
     std::mt19937 Engine;
     std::mt19937 FigureEngine;
     std::set<std::vector<std::int32_t>> FiguresDrawn;

@@ -4,11 +4,9 @@
 // empty the wrong ones for another try, and copy the result. The core marks
 // each answer and writes the score and the result; the page only shows them.
 // What the pupil typed is only ever shown as text.
+import { afterPaint } from '../after-paint.js';
 import { element } from '../worksheet/dom.js';
 import { loadAnswers, saveAnswers } from './answers-store.js';
-
-// Calls `then` in a task after the next frame is painted.
-const afterPaint = (then) => requestAnimationFrame(() => setTimeout(then));
 
 const MarkTexts = (texts) => ({ right: texts.rightMark, wrong: texts.wrongMark, unanswered: texts.unansweredMark });
 

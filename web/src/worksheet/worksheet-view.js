@@ -7,6 +7,7 @@
 // A class of 40 with figures takes the core longer than a frame to deal: a
 // change deals and draws at once the versions whose pages are in sight, and
 // the rest a few at a time in later tasks, between which typing goes on.
+import { afterPaint } from '../after-paint.js';
 import { sheetCore } from './sheet-core.js';
 import '@generated/drill-gothic-worksheet.css';
 import { addressOf, checkAddressOf, readAddress, resultsAddressOf, versionOf } from './address.js';
@@ -75,15 +76,10 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   const servedFromWeb = /^https?:$/.test(location.protocol);
   const pageAddress = () => location.origin + location.pathname;
 
-  // The versions still to deal, a slice at a time, and how to draw them.
-  let dealingFrame = null;
-  let dealing = null;
+  // What stops the dealing of the versions still to come, a slice at a
+  // time, and how to draw them.
+  let stopDealing = () => {};
   let drawMore = null;
-
-  function stopDealing() {
-    cancelAnimationFrame(dealingFrame);
-    clearTimeout(dealing);
-  }
 
   function update() {
     stopDealing();
@@ -106,7 +102,7 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     noSheet.hidden = Boolean(worksheet);
     addressSoon(addressOf(read));
     // The rest once the pages in sight are painted.
-    if (worksheet && !worksheet.complete) dealingFrame = requestAnimationFrame(() => (dealing = setTimeout(dealOn)));
+    if (worksheet && !worksheet.complete) stopDealing = afterPaint(dealOn);
   }
 
   function dealOn() {
@@ -114,7 +110,9 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
     do worksheet.dealMore(1);
     while (!worksheet.complete && performance.now() < until);
     drawMore();
-    if (!worksheet.complete) dealing = setTimeout(dealOn);
+    if (worksheet.complete) return;
+    const next = setTimeout(dealOn);
+    stopDealing = () => clearTimeout(next);
   }
 
   // Every version dealt and drawn, as printing needs.
@@ -133,16 +131,14 @@ export async function createWorksheetView({ copyPlainText, copyTextAndHtml, beep
   // milliseconds.
   let wantedAddress = null;
   let retry = null;
-  let addressFrame = null;
+  let stopAddress = () => {};
   function addressSoon(address) {
     wantedAddress = address;
-    cancelAnimationFrame(addressFrame);
-    addressFrame = requestAnimationFrame(() =>
-      setTimeout(() => {
-        // Not once the teacher has gone back to the drill.
-        if (!root.hidden) writeAddress(wantedAddress);
-      }),
-    );
+    stopAddress();
+    stopAddress = afterPaint(() => {
+      // Not once the teacher has gone back to the drill.
+      if (!root.hidden) writeAddress(wantedAddress);
+    });
   }
   function writeAddress(address) {
     wantedAddress = address;
