@@ -2,7 +2,8 @@
 // as typing does, reading its preview back, and the drill core itself, loaded
 // here in Node.js, to say what the page must show and copy.
 import { pathToFileURL } from 'node:url';
-import { waitUntil } from './wait.mjs';
+import { isDeepStrictEqual } from 'node:util';
+import { sleep, waitUntil } from './wait.mjs';
 
 let core;
 
@@ -156,17 +157,35 @@ export async function previewMatchesCore(page, assert, where) {
   // The versions out of sight come after a change, figures on pages out of
   // sight are drawn, and the key paged into its rows, all by the time the
   // pages are no longer busy.
-  await page
+  const settled = await page
     .waitFor(
       (wanted) => document.querySelectorAll('#Preview .key-version').length === wanted.versions &&
         document.querySelectorAll('#Preview .version-page').length === wanted.pages &&
         !document.querySelector('#Preview [aria-busy]'),
       { versions: expected.key.length, pages: expected.pages.length },
     )
-    .catch(() => {});
+    .then(
+      () => 'once no longer busy',
+      () => 'still busy or not all its pages in',
+    );
   const shown = await page.evaluate(readPreview);
   const keyPages = shown.filter((each) => 'key' in each);
-  assert.deepEqual(shown.slice(0, shown.length - keyPages.length), expected.pages, `${where}: the preview shows the core's sheets`);
+  const sheetPages = shown.slice(0, shown.length - keyPages.length);
+  if (!isDeepStrictEqual(sheetPages, expected.pages)) {
+    // Which pages differ, and whether they are still wrong a moment later,
+    // tell a view that drew the wrong sheets from one that drew them late.
+    const differing = (pages) =>
+      pages.flatMap((each, at) => (isDeepStrictEqual(each, expected.pages[at]) ? [] : [each.heading ?? `page ${at + 1}`]));
+    await sleep(2000);
+    const later = (await page.evaluate(readPreview)).filter((each) => !('key' in each));
+    const laterDiffer = differing(later);
+    assert.deepEqual(
+      sheetPages,
+      expected.pages,
+      `${where}: the preview shows the core's sheets; read ${settled}, the pages of ${differing(sheetPages).join(', ')} ` +
+        `differ; ${laterDiffer.length ? `2 s later, those of ${laterDiffer.join(', ')}` : '2 s later, none'}`,
+    );
+  }
   assert.ok(keyPages.length > 0 && shown.slice(-keyPages.length).every((each) => 'key' in each), `${where}: the key comes last`);
   assert.deepEqual(keyPages.map((each) => each.key), keyPages.map(() => texts.keyHeading), `${where}: every key page is headed`);
   // A version the key goes on with on a later page is headed there as continued.
