@@ -47,7 +47,12 @@
 
 // clang-format off
 EM_JS(void, ExposeWorksheetApi, (int countFields), {
-    const jsonOf = (address) => JSON.parse(UTF8ToString(address));
+    // A text the core handed, its length in bytes known: decoded without
+    // first looking for its end a byte at a time.
+    const decoder = new TextDecoder();
+    const decode = (address, bytes) => decoder.decode(HEAPU8.subarray(address, address + bytes));
+    const handed = (address) => decode(address, _drill_handed_bytes());
+    const jsonOf = (address) => JSON.parse(handed(address));
     // Writes the typed fields into the core's form; gives whether the order is
     // mixed. Counts not given are empty: figure counts left empty are none.
     const writeForm = ({ title, counts, order, sheetNumber, versionCount, names }) => {
@@ -61,8 +66,8 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
     };
     // What the word processor takes: 0 the questions, 1 the answers, 2 the answers with their working.
     const wordProcessorText = (settings, what) =>
-        UTF8ToString(_drill_word_processor_text(writeForm(settings), what));
-    const wordProcessorHtml = (settings) => UTF8ToString(_drill_word_processor_html(writeForm(settings)));
+        handed(_drill_word_processor_text(writeForm(settings), what));
+    const wordProcessorHtml = (settings) => handed(_drill_word_processor_html(writeForm(settings)));
     // Texts the page hands in for one call, each in a slot of its own.
     const handIn = (texts) =>
         texts.forEach((typed, slot) => {
@@ -81,7 +86,7 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
         handIn(typed);
         return jsonOf(_drill_mark_version(mixed, version, typed.length)).map(([mark, slip]) => ({ mark: Marks[mark], slip }));
     };
-    Module.scoreText = (questions, right) => UTF8ToString(_drill_score_text(questions, right));
+    Module.scoreText = (questions, right) => handed(_drill_score_text(questions, right));
     // 結果の集計: the results pasted, read, marked again and tallied for the
     // sheet the settings make (null: the sheet most results are of). Gives
     // { status, sheet, numbers, rows: [{ name, mark, score, marks }], themes:
@@ -101,7 +106,7 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
     Module.versionResult = (settings, version, name, typed) => {
         const mixed = writeForm(settings);
         handIn([name, ...typed]);
-        return UTF8ToString(_drill_version_result(mixed, version));
+        return handed(_drill_version_result(mixed, version));
     };
     // The codes of the versions the settings make, none where they make none;
     // the sheet a typed code names (null for none).
@@ -117,8 +122,10 @@ EM_JS(void, ExposeWorksheetApi, (int countFields), {
         if (!made.ok) return made;
         if (!bank) bank = jsonOf(_drill_worksheet_bank());
         // The figures one after another, in the order their questions come.
+        // Each decoded apart: a text of megabytes decoded at once took Node.js
+        // three times as long by the byte as many small ones.
         let figureAt = _drill_handed_figures();
-        const nextFigure = (bytes) => UTF8ToString((figureAt += bytes) - bytes, bytes);
+        const nextFigure = (bytes) => decode((figureAt += bytes) - bytes, bytes);
         made.versions = made.versions.map(({ mark, name, heading, pageStarts, questions }) => ({
             mark,
             name,
@@ -568,6 +575,12 @@ EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed, int from, int 
 EMSCRIPTEN_KEEPALIVE const char *drill_handed_figures()
 {
     return handedFigures.data();
+}
+
+// The length in bytes of the text last handed.
+EMSCRIPTEN_KEEPALIVE std::size_t drill_handed_bytes()
+{
+    return handedText.size();
 }
 
 // The bank's question and answer texts and working, by entry, and the
