@@ -152,8 +152,7 @@ std::string VersionMark(std::int32_t sheetNumber, std::int32_t version)
 // decks.
 struct SheetDealer::State {
     State(const QuestionBank &bank, SheetSettings settings, SheetParts parts)
-        : Bank(bank), Settings(std::move(settings)), Parts(parts), Versions(VersionsOf(Settings)),
-          Engine(SeedOf(Settings)),
+        : Bank(bank), Settings(std::move(settings)), Parts(parts), Engine(SeedOf(Settings)),
           // The figures' engine: the same seed with its top bit set, which no
           // questions' seed has.
           FigureEngine(SeedOf(Settings) | 0x8000'0000u)
@@ -165,7 +164,6 @@ struct SheetDealer::State {
     const QuestionBank &Bank;
     const SheetSettings Settings;
     const SheetParts Parts;
-    const std::int32_t Versions;
     std::mt19937 Engine;
     std::mt19937 FigureEngine;
     std::set<std::vector<std::int32_t>> FiguresDrawn;
@@ -200,7 +198,7 @@ SheetDealer::~SheetDealer() = default;
 
 std::int32_t SheetDealer::VersionCount() const
 {
-    return state_->Versions;
+    return VersionsOf(state_->Settings);
 }
 
 std::int32_t SheetDealer::Dealt() const
@@ -210,7 +208,7 @@ std::int32_t SheetDealer::Dealt() const
 
 bool SheetDealer::Done() const
 {
-    return state_->Dealt == state_->Versions;
+    return state_->Dealt == VersionCount();
 }
 
 SheetVersion SheetDealer::DealNext()
