@@ -6,7 +6,8 @@ sources the drill's face lacks). The worksheet's face comes with its
 @font-face rule, whose unicode-range lets a browser fetch it only when a
 text needs it. The font's licence is written beside them. The degree sign is
 made full-width, as the desktop's Japanese faces draw it, so that questions
-break into the same lines.
+break into the same lines. The page is Japanese and written across: the
+faces keep neither other languages' local forms nor vertical ones.
 
     subset-font.py OUTPUT_DIR DRILL_SOURCE... -- WORKSHEET_SOURCE...
 """
@@ -24,6 +25,12 @@ PAGE_FAMILY = "Drill Gothic"
 DRILL_FACE = "drill-gothic.woff2"
 SHEET_FACE = "drill-gothic-worksheet.woff2"
 DEBIAN_COPYRIGHT = Path("/usr/share/doc/fonts-noto-cjk/copyright")
+# Features a browser applies of its own accord but never to this page: the
+# vertical ones (it is written across) and the local forms, whose other
+# languages' glyphs made up a third of the faces (the Japanese ones are put
+# into the character map instead: japanese_forms).
+UNUSED_FEATURES = {"vert", "vrt2", "vkrn", "valt", "vpal", "vhal", "locl"}
+JAPANESE = "JAN "
 
 
 def font_from_collection():
@@ -46,6 +53,37 @@ def make_full_width(font, character):
     font["hmtx"][name] = (em, font["hmtx"][name][1])
 
 
+def japanese_forms(font):
+    """The glyphs the local forms of the Japanese language system put in place
+    of others: what a browser draws for the page's lang="ja"."""
+    gsub = font["GSUB"].table
+    forms = {}
+    for script in gsub.ScriptList.ScriptRecord:
+        for language in script.Script.LangSysRecord:
+            if language.LangSysTag != JAPANESE:
+                continue
+            for index in language.LangSys.FeatureIndex:
+                record = gsub.FeatureList.FeatureRecord[index]
+                if record.FeatureTag != "locl":
+                    continue
+                for lookup_index in record.Feature.LookupListIndex:
+                    for table in gsub.LookupList.Lookup[lookup_index].SubTable:
+                        table = getattr(table, "ExtSubTable", table)
+                        if table.LookupType != 1:
+                            sys.exit(f"the Japanese local forms should be single substitutions, not of type {table.LookupType}")
+                        forms.update(table.mapping)
+    return forms
+
+
+def use_japanese_forms(font):
+    """Maps each character straight to its Japanese local form."""
+    forms = japanese_forms(font)
+    for table in font["cmap"].tables:
+        for code, name in table.cmap.items():
+            if name in forms:
+                table.cmap[code] = forms[name]
+
+
 def licence_text(font):
     """The font's own copyright line, then the OFL as Debian's copyright file gives it."""
     copyright_file = DEBIAN_COPYRIGHT.read_text(encoding="utf-8")
@@ -61,14 +99,17 @@ def licence_text(font):
 
 def cut_face(characters, path):
     font = font_from_collection()
+    use_japanese_forms(font)
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = ["*"]  # keeps the copyright and licence records
     options.name_languages = ["*"]
     # Only the layout features a browser applies of its own accord (fontTools'
-    # default): the others (full-, half- and proportional-width forms, the
-    # older and traditional kanji shapes) are never asked for by the page, and
-    # their glyphs more than doubled the drill's face.
+    # default), less those it never applies to this page: the others (full-,
+    # half- and proportional-width forms, the older and traditional kanji
+    # shapes) are never asked for by the page, and their glyphs more than
+    # doubled the drill's face.
+    options.layout_features = [tag for tag in options.layout_features if tag not in UNUSED_FEATURES]
     options.hinting = False
     options.desubroutinize = True
     subsetter = subset.Subsetter(options)
