@@ -4,7 +4,7 @@
 # icon again as icon-32.png (desktop menus) and icon.ico (Windows). The
 # scalable icon.svg is drawn by hand after the same design. The
 # results are committed, so the build needs no image tools; run this again only
-# to change them. Needs ImageMagick, librsvg2-bin and fonts-ipafont-gothic.
+# to change them. Needs ImageMagick, librsvg2-bin, zopfli and fonts-ipafont-gothic.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -49,6 +49,13 @@ convert -size 1108x104 "xc:$red" \
     -alpha off -colors 16 -define png:exclude-chunks=date,time PNG8:credits@4x.png
 for size in 180 192 512; do
     rsvg-convert -w "$size" -h "$size" icon.svg | convert - -define png:exclude-chunks=date,time "PNG8:icon-$size.png"
+done
+
+# The same pixels in fewer bytes: a smaller bit depth where the palette allows
+# it and a slower, denser deflate. The single file carries the banner and the
+# credit strip.
+for picture in banner@4x.png credits@4x.png icon-180.png icon-192.png icon-512.png; do
+    zopflipng -y -m --iterations=50 "$picture" "$picture" >/dev/null
 done
 
 identify banner@4x.png credits@4x.png icon-180.png icon-192.png icon-512.png
