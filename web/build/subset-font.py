@@ -7,7 +7,8 @@ sources the drill's face lacks). The worksheet's face comes with its
 text needs it. The font's licence is written beside them. The degree sign is
 made full-width, as the desktop's Japanese faces draw it, so that questions
 break into the same lines. The page is Japanese and written across: the
-faces keep neither other languages' local forms nor vertical ones.
+faces keep neither other languages' local forms nor vertical ones, nor the
+forms of variation sequences.
 
     subset-font.py OUTPUT_DIR DRILL_SOURCE... -- WORKSHEET_SOURCE...
 """
@@ -30,6 +31,10 @@ DEBIAN_COPYRIGHT = Path("/usr/share/doc/fonts-noto-cjk/copyright")
 # languages' glyphs made up a third of the faces (the Japanese ones are put
 # into the character map instead: japanese_forms).
 UNUSED_FEATURES = {"vert", "vrt2", "vkrn", "valt", "vpal", "vhal", "locl"}
+# Likewise the vertical metrics, and the glyphs for characters followed by a
+# variation selector, which the page's texts never have.
+UNUSED_TABLES = ["vhea", "vmtx", "VORG"]
+VARIATION_SEQUENCES = 14  # the character map's format for them
 JAPANESE = "JAN "
 
 
@@ -100,6 +105,7 @@ def licence_text(font):
 def cut_face(characters, path):
     font = font_from_collection()
     use_japanese_forms(font)
+    font["cmap"].tables = [table for table in font["cmap"].tables if table.format != VARIATION_SEQUENCES]
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = ["*"]  # keeps the copyright and licence records
@@ -110,6 +116,7 @@ def cut_face(characters, path):
     # shapes) are never asked for by the page, and their glyphs more than
     # doubled the drill's face.
     options.layout_features = [tag for tag in options.layout_features if tag not in UNUSED_FEATURES]
+    options.drop_tables += UNUSED_TABLES
     options.hinting = False
     options.desubroutinize = True
     subsetter = subset.Subsetter(options)
