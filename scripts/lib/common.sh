@@ -15,7 +15,7 @@ DRILL_PACKAGES=(
     g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools dpkg-dev
     wine wine64 wixl msitools python3 binutils
     # The browser edition and its checks in three engines.
-    emscripten python3-fonttools python3-brotli fonts-noto-cjk
+    emscripten python3-fonttools python3-brotli fonts-noto-cjk xz-utils
     chromium firefox-esr webkit2gtk-driver locales curl poppler-utils
     # LibreOffice Writer pasting a worksheet's copy, and Calc the class's results table, driven
     # through UNO from Debian's Python.
@@ -25,7 +25,7 @@ DRILL_PACKAGES=(
 )
 
 # What building the browser edition alone needs (Node.js and npm come with the machine).
-DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build ccache emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk)
+DRILL_WEB_BUILD_PACKAGES=(cmake ninja-build ccache emscripten googletest python3-fonttools python3-brotli fonts-noto-cjk xz-utils)
 
 # What building and running the fuzz targets needs (scripts/fuzz).
 DRILL_FUZZ_PACKAGES=(cmake ninja-build ccache clang libclang-rt-14-dev)

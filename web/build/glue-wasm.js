@@ -1,5 +1,5 @@
 // A core module's WebAssembly, which its glue carries as base64 in a data
-// address: the single file carries it deflated instead, and hands it to the
+// address: the single file carries it packed instead, and hands it to the
 // glue (wasmBinary) as the core is made.
 const WasmDataUrl = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/g;
 

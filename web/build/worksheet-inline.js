@@ -10,16 +10,15 @@
 // when it gets there, and the drill is ready before the parser reads on
 // into the template (src/main.js). And the bytes are packed once: the
 // WebAssembly taken out of the module's base64 and deflated as bytes, with
-// the code and styles, in one deflate stream, written in base 85
-// (src/base85.js). The face stays base64 in the styles, which
-// deflate takes back to nearly its own size.
+// the code and styles, in one LZMA stream, written in base 85
+// (build/pack.js). The face stays base64 in the styles, which LZMA takes
+// back to nearly its own size.
 // The texts are handed to the Content-Security-Policy step through `files`,
 // to be allowed by their hashes as the page's own are.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { deflateRawSync } from 'node:zlib';
 import { build } from 'vite';
-import { encode } from '../src/base85.js';
 import { takeWasm } from './glue-wasm.js';
+import { packLzma } from './pack.js';
 
 // The page's script, inlined in the head by the single-file step.
 const DrillScript = /<script type="module"[^>]*>([\s\S]*?)<\/script>\s*/g;
@@ -75,8 +74,9 @@ export default function worksheetInline({ root, entry, alias, files }) {
         files.style = String(styles[0].source);
         files.script = code;
         const style = Buffer.from(files.style);
-        const packed = encode(deflateRawSync(Buffer.concat([wasm, style, Buffer.from(code)]), { level: 9 }));
-        const attrs = { id: 'WorksheetFiles', 'data-wasm': wasm.length, 'data-style': style.length };
+        const script = Buffer.from(code);
+        const packed = packLzma(Buffer.concat([wasm, style, script]));
+        const attrs = { id: 'WorksheetFiles', 'data-wasm': wasm.length, 'data-style': style.length, 'data-script': script.length };
         return [{ tag: 'template', attrs, children: packed, injectTo: 'body' }];
       },
     },

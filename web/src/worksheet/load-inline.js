@@ -6,22 +6,20 @@
 // Content-Security-Policy allows by their hashes; the module hands back its
 // exports, and takes the core's WebAssembly, by an event.
 import { decode } from '../base85.js';
+import { decodeLzma } from '../lzma.js';
 
 export const WorksheetLoaded = 'drill-worksheet-loaded';
 
-// { wasm, style, script }: the core's bytes and the texts, inflated from the
-// template's text in base 85, which gives the sizes of the first two.
-async function unpack(template) {
-  const packed = decode(template.content.textContent);
-  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
-  const styleStart = Number(template.dataset.wasm);
-  const scriptStart = styleStart + Number(template.dataset.style);
+// { wasm, style, script }: the core's bytes and the texts, decoded from the
+// template's text in base 85, which gives the size of each.
+function unpack(template) {
+  const [wasm, style, script] = ['wasm', 'style', 'script'].map((part) => Number(template.dataset[part]));
+  const bytes = decodeLzma(decode(template.content.textContent), wasm + style + script);
   const text = new TextDecoder();
   return {
-    wasm: bytes.subarray(0, styleStart),
-    style: text.decode(bytes.subarray(styleStart, scriptStart)),
-    script: text.decode(bytes.subarray(scriptStart)),
+    wasm: bytes.subarray(0, wasm),
+    style: text.decode(bytes.subarray(wasm, wasm + style)),
+    script: text.decode(bytes.subarray(wasm + style)),
   };
 }
 
@@ -35,7 +33,7 @@ async function template() {
 }
 
 export async function loadWorksheet() {
-  const files = await unpack(await template());
+  const files = unpack(await template());
   return new Promise((loaded, failed) => {
     const refused = (event) => failed(new Error(`the worksheet is refused: ${event.violatedDirective}`));
     document.addEventListener('securitypolicyviolation', refused, { once: true });
