@@ -15,12 +15,12 @@ function watchPoseButton() {
   }).observe(document, { subtree: true, attributeFilter: ['disabled'] });
 }
 
-// The renderer's main thread's CPU time from navigation start to the mark,
+// The renderer's main thread's CPU time from navigation start to a mark,
 // from the trace: thread time at the mark less that of the thread's first
 // task of the navigation. Unlike the wall time it does not count the waits
 // for a busy machine's other processes.
-function mainThreadCpuToReady(events) {
-  const mark = events.find((event) => event.name === 'pose-ready');
+export function mainThreadCpuTo(events, markName) {
+  const mark = events.find((event) => event.name === markName);
   const navigation = events.find((event) => event.name === 'navigationStart' && event.pid === mark.pid);
   const firstTask = events
     .filter(({ pid, tid, ph, ts }) => pid === mark.pid && tid === mark.tid && ph === 'X' && ts >= navigation.ts)
@@ -54,7 +54,7 @@ export async function startOnce(browser, url, { check }) {
       paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
       load: performance.getEntriesByType('navigation')[0].loadEventStart,
     }));
-    times.cpu = mainThreadCpuToReady(traceEvents);
+    times.cpu = mainThreadCpuTo(traceEvents, 'pose-ready');
     if (check) {
       await page.click('#Command2');
       const question = await page.$eval('#Label1', (label) => label.textContent);

@@ -2,7 +2,8 @@
 // in headless Chromium, and against another build of the page if one is given
 // (say, the drill before a change): the single file from file:// and the site
 // over HTTP, the pages started in turn, the one that goes first rotated every
-// round, after a warm-up start of each.
+// round, after a warm-up start of each. Against the other build, too, the
+// single file's worksheet opened from its address (bench/web_open_worksheet.mjs).
 //   node bench/web_startup.mjs WEB_BUILD_DIR [RUNS] [BASELINE_DIR]
 // A build folder holds site/ and polygon-angle-drill.html.
 import { resolve } from 'node:path';
@@ -10,6 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { serve } from '../tests/web/lib/serve.mjs';
 import { makeBarePages } from './web_bare_pages.mjs';
 import { launchChromium } from './web_chromium.mjs';
+import { openWorksheetOnce } from './web_open_worksheet.mjs';
 import { startOnce } from './web_start_once.mjs';
 
 const Measures = {
@@ -19,16 +21,25 @@ const Measures = {
   load: 'load event (ms)',
 };
 
+const WorksheetMeasures = {
+  drawn: 'every page drawn (ms from navigation start)',
+  cpu: "main thread's CPU time until then (ms)",
+};
+
 const Names = { page: 'drill page', baseline: 'baseline drill page', bare: 'bare page' };
 
-// urls: { which: url }; returns { which: [times of each start] }.
-async function rounds(browser, urls, runs) {
+const startFirst = (browser, url) => startOnce(browser, url, { check: true });
+const startAgain = (browser, url) => startOnce(browser, url, { check: false });
+
+// urls: { which: url }; returns { which: [times of each opening] }, each
+// opened once first (`warmUp`), then `runs` times (`open`).
+async function rounds(browser, urls, runs, warmUp = startFirst, open = startAgain) {
   const pages = Object.keys(urls);
-  for (const which of pages) await startOnce(browser, urls[which], { check: true });
+  for (const which of pages) await warmUp(browser, urls[which]);
   const samples = Object.fromEntries(pages.map((which) => [which, []]));
   for (let run = 0; run < runs; run++) {
     const order = pages.map((_, index) => pages[(run + index) % pages.length]);
-    for (const which of order) samples[which].push(await startOnce(browser, urls[which], { check: false }));
+    for (const which of order) samples[which].push(await open(browser, urls[which]));
   }
   return samples;
 }
@@ -43,7 +54,7 @@ const spread = (values) => `${ms(median(values))} (${ms(Math.min(...values))}–
 
 // The drill page against each other page: the ratio of the medians, and the
 // median of the ratios of starts made in the same round.
-function report(title, samples) {
+function report(title, samples, measures = Measures) {
   const others = Object.keys(samples).filter((which) => which !== 'page');
   const pages = ['page', ...others];
   console.log(`\n${title}`);
@@ -51,7 +62,7 @@ function report(title, samples) {
   const pageHeads = pages.map((which) => `${Names[which]}, median (min–max)`);
   console.log(`| | ${pageHeads.join(' | ')} | ${ratioHeads.join(' | ')} |`);
   console.log(`|---|${pages.map(() => '---|').join('')}${others.map(() => '---|').join('')}`);
-  for (const [key, name] of Object.entries(Measures)) {
+  for (const [key, name] of Object.entries(measures)) {
     const times = Object.fromEntries(pages.map((which) => [which, samples[which].map((start) => start[key])]));
     const ratios = others.map((which) => {
       const ofMedians = median(times.page) / median(times[which]);
@@ -85,6 +96,11 @@ try {
     bare: file(bare.single),
   };
   report('Single file (file://)', await rounds(browser, singles, runs));
+  if (baseline) {
+    const sheets = { page: singles.page, baseline: singles.baseline };
+    const opened = await rounds(browser, sheets, runs, openWorksheetOnce, openWorksheetOnce);
+    report("Single file's worksheet, 40 versions with figures, opened from its address", opened, WorksheetMeasures);
+  }
   const sites = { page: built.site, ...(baseline && { baseline: baseline.site }), bare: bare.site };
   const siteUrls = {};
   for (const [which, dir] of Object.entries(sites)) {
