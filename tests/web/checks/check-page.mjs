@@ -7,7 +7,9 @@
 // nothing; a reload keeps the answers and the marks; 「まちがえた問題をもう一度」
 // empties only the wrong and unanswered fields; nothing is asked of any
 // server but the page's own files; and on a phone's width it reads and marks
-// without scrolling sideways.
+// without scrolling sideways, and the questions out of sight, which the page
+// leaves unrendered until scrolled near, keep the heights they were laid out
+// with, so that none moves what lies below it as it comes into sight.
 import { join } from 'node:path';
 import { answerForms, checkFragment, checkShows, readCheckSheet, typeAnswers } from '../lib/check.mjs';
 import { resizeViewport } from '../lib/viewport.mjs';
@@ -131,6 +133,18 @@ export default async function checkPage(ctx) {
     assert.ok(overflow <= 0, `on a phone the page scrolls ${overflow} px sideways`);
     await page.evaluate(() => document.getElementById('CheckScore').scrollIntoView());
     await page.screenshot(join(artifacts, `check-page-${engine}-phone-after.png`));
+
+    // Opened afresh at the phone's width, where questions in words wrap to
+    // heights of their own: every question where it will be once rendered.
+    await reload(page);
+    await checkShows(page, 'sheet');
+    await page.waitFor(() => Boolean(document.querySelector('#CheckSheet .check-questions.laid-out')));
+    await page.evaluate(() => scrollTo(0, 0));
+    const questionTops = () =>
+      [...document.querySelectorAll('#CheckSheet .check-question')].map((item) => Math.round(item.getBoundingClientRect().top + scrollY));
+    const unrendered = await page.evaluate(questionTops);
+    await page.evaluate(() => document.querySelectorAll('#CheckSheet .check-question').forEach((item) => (item.style.contentVisibility = 'visible')));
+    assert.deepEqual(unrendered, await page.evaluate(questionTops), 'questions out of sight keep the heights they were laid out with');
 
     // Nothing but the page's own files was asked of any server.
     const elsewhere = await page.evaluate((origin) => performance.getEntriesByType('resource').map(({ name }) => name).filter((name) => !name.startsWith(origin) && !name.startsWith('data:')), server.url);

@@ -83,6 +83,7 @@ export function buildCheckSheet({ holder, sheet, version, address, core, texts, 
   const nameField = element('input', { type: 'text', id: 'PupilName', autocomplete: 'off', maxLength: texts.limits.maxNameLength });
   const score = element('p', { id: 'CheckScore', className: 'check-score', tabIndex: -1 });
   const items = version.questions.map((question, index) => questionItem(question, index, { ...check, figurePlace: texts.figurePlace }));
+  const questions = element('ol', { className: 'check-questions' }, ...items.map(({ item }) => item));
   const button = (id, caption) => element('button', { type: 'button', id }, caption);
   const markButton = button('MarkAnswers', check.markButton);
   const retryButton = button('RetryWrong', check.retryButton);
@@ -97,10 +98,14 @@ export function buildCheckSheet({ holder, sheet, version, address, core, texts, 
       nameField,
     ),
     score,
-    element('ol', { className: 'check-questions' }, ...items.map(({ item }) => item)),
+    questions,
     element('div', { className: 'sheet-actions check-actions' }, markButton, retryButton, copyButton),
     status,
   );
+
+  // Each question laid out once, in sight or not, and its height kept: from
+  // then on those out of sight are left until scrolled near.
+  afterPaint(() => questions.classList.add('laid-out'));
 
   // The marks of the last marking, by question; none before the first.
   let marks = null;
