@@ -9,7 +9,7 @@
 // the single file, is moved to just before the template: the parser runs it
 // when it gets there, and the drill is ready before the parser reads on
 // into the template (src/main.js). And the bytes are packed once: the
-// WebAssembly taken out of the module's base64 and deflated as bytes, with
+// WebAssembly taken out of the module's base64 and packed as bytes, with
 // the code and styles, in one LZMA stream, written in base 85
 // (build/pack.js). The face stays base64 in the styles, which LZMA takes
 // back to nearly its own size.

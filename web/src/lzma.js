@@ -1,8 +1,8 @@
 // Raw LZMA data (the stream xz writes with --format=raw --lzma1) decoded
-// there and then, into as many bytes as the single file says it packed. The
-// file carries the drill's WebAssembly and the worksheet's code, styles and
-// core so, a sixth smaller than deflated; and the drill must be ready before
-// the parser reads on past its script, so decoding waits for nothing.
+// into as many bytes as the single file says it packed. The file carries
+// the worksheet's core, code and styles so, a sixth smaller than deflated,
+// and the browser has no LZMA decoder of its own; they are decoded once, as
+// the worksheet first opens.
 
 // A raw stream does not say how it was coded: the packing (build/pack.js)
 // codes with these, and they are read back with them.
