@@ -5,28 +5,10 @@
 import assert from 'node:assert/strict';
 import { deflateRawSync } from 'node:zlib';
 import { inflateRaw } from '../../../web/src/inflate.js';
+import { SampleInputs, sampleText as text } from './sample-bytes.mjs';
 
-// Bytes from a fixed linear congruential sequence, `spread` values wide.
-function bytesOf(length, seed, spread = 256) {
-  const bytes = new Uint8Array(length);
-  for (let i = 0, state = seed; i < length; i++) {
-    state = (Math.imul(state, 1103515245) + 12345) >>> 0;
-    bytes[i] = (state >>> 16) % spread;
-  }
-  return bytes;
-}
-
-const text = new TextEncoder().encode('内角の和は 180°×(n−2) で求めます。'.repeat(400));
-const inputs = [
-  ['nothing', new Uint8Array(0)],
-  ['one byte', Uint8Array.of(42)],
-  ['a run of one byte', new Uint8Array(70_000).fill(7)],
-  ['text', text],
-  ['noise', bytesOf(50_000, 1)],
-  ['few values', bytesOf(50_000, 2, 5)],
-];
 let streams = 0;
-for (const [what, bytes] of inputs) {
+for (const [what, bytes] of SampleInputs) {
   for (const level of [0, 1, 6, 9]) {
     for (const strategy of [undefined, 4 /* Z_FIXED */]) {
       const packed = deflateRawSync(bytes, { level, strategy });
