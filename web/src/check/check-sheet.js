@@ -104,8 +104,16 @@ export function buildCheckSheet({ holder, sheet, version, address, core, texts, 
   );
 
   // Each question laid out once, in sight or not, and its height kept: from
-  // then on those out of sight are left until scrolled near.
-  afterPaint(() => questions.classList.add('laid-out'));
+  // then on those out of sight are left until scrolled near. The first field
+  // takes the focus only then: WebKit, focused in a question that then starts
+  // to be left out of sight, keeps the caret where it is as the pupil types,
+  // until it finds that question in sight.
+  const laidOut = new Promise((done) =>
+    afterPaint(() => {
+      questions.classList.add('laid-out');
+      done();
+    }),
+  );
 
   // The marks of the last marking, by question; none before the first.
   let marks = null;
@@ -200,5 +208,5 @@ export function buildCheckSheet({ holder, sheet, version, address, core, texts, 
     nameField.value = kept.name;
     if (kept.marked) markAll();
   }
-  return { focusFirst: () => items[0]?.input.focus() };
+  return { focusFirst: () => laidOut.then(() => items[0]?.input.focus()) };
 }
