@@ -41,25 +41,22 @@ constexpr int SideDraws = 2;
 std::vector<std::int32_t> DrawInteriors(const std::vector<bool> &outside, std::mt19937 &engine)
 {
     const auto n = static_cast<std::int32_t>(outside.size());
-    std::vector<std::int32_t> low(outside.size());
-    std::vector<std::int32_t> high(outside.size());
-    for (std::size_t i = 0; i < outside.size(); ++i) {
-        low[i] = Limits::MinInterior;
-        high[i] = outside[i] ? 180 - Limits::MinShownExterior : Limits::MaxInterior;
-    }
+    constexpr std::int32_t low = Limits::MinInterior;
+    const auto high = [&](std::size_t i) { return outside[i] ? 180 - Limits::MinShownExterior : Limits::MaxInterior; };
     std::vector<std::size_t> order(outside.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     Shuffle(order, engine);
 
     std::vector<std::int32_t> interior(outside.size());
     std::int32_t remaining = 180 * (n - 2);
-    std::int32_t lowRest = std::accumulate(low.begin(), low.end(), 0);
-    std::int32_t highRest = std::accumulate(high.begin(), high.end(), 0);
+    std::int32_t lowRest = n * low;
+    std::int32_t highRest = 0;
+    for (std::size_t i = 0; i < outside.size(); ++i)
+        highRest += high(i);
     for (const std::size_t k : order) {
-        lowRest -= low[k];
-        highRest -= high[k];
-        interior[k] = DrawBetween(engine, std::max(low[k], remaining - highRest),
-                                  std::min(high[k], remaining - lowRest));
+        lowRest -= low;
+        highRest -= high(k);
+        interior[k] = DrawBetween(engine, std::max(low, remaining - highRest), std::min(high(k), remaining - lowRest));
         remaining -= interior[k];
     }
     return interior;
@@ -153,6 +150,10 @@ std::optional<AngleFigure> Draw(FigureTheme theme, const std::vector<bool> &outs
     Outline outline;
     outline.Headings = headings;
     outline.Outside = outside;
+    outline.Along.reserve(n);
+    outline.Wedges.reserve(n);
+    outline.LabelSizes.reserve(n);
+    outline.LabelOffsets.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         figure.Corners[i].Interior = interior[i];
         figure.Corners[i].Outside = outside[i];
@@ -260,7 +261,9 @@ std::vector<std::int32_t> FigureSignature(const AngleFigure &figure)
 {
     const std::size_t n = figure.Corners.size();
     const auto read = [&](bool forwards) {
-        std::vector<std::int32_t> corners{static_cast<std::int32_t>(figure.Theme)};
+        std::vector<std::int32_t> corners;
+        corners.reserve(n + 1);
+        corners.push_back(static_cast<std::int32_t>(figure.Theme));
         for (std::size_t k = 0; k < n; ++k) {
             const FigureCorner &corner = figure.Corners[(figure.Unknown + (forwards ? k : n - k)) % n];
             corners.push_back(corner.Interior * 2 + (corner.Outside ? 1 : 0));

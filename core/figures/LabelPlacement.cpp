@@ -303,7 +303,11 @@ bool PlaceAnew(Layout &layout, std::size_t i, Vec low, Vec high, double mostCrow
         std::int32_t Heading;
         Vec Offset;
     };
+    // A spot at each whole degree within the angle, on either side of the
+    // vertex for an exterior angle.
+    const std::int32_t headings = layout.Wedges[i].To - layout.Wedges[i].From - 1;
     std::vector<Spot> spots;
+    spots.reserve(static_cast<std::size_t>(layout.Outside[i] ? 2 * headings : headings));
     const Box &label = layout.Labels[i];
     const Vec vertex = layout.Vertices[i];
     for (const bool flipped : {false, true}) {
@@ -410,6 +414,9 @@ Layout LayOut(const std::vector<Vec> &corners, double scale, const std::vector<W
     layout.Outside = outside;
     layout.Flipped.assign(corners.size(), false);
     layout.Scale = scale;
+    layout.Vertices.reserve(corners.size());
+    layout.Labels.reserve(corners.size());
+    layout.ExtensionEnds.reserve(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec vertex = scale * corners[i];
         const Box label{vertex + labelOffsets[i], labelSizes[i][0], labelSizes[i][1]};

@@ -150,11 +150,13 @@ WorkingLines FigureWorking(const AngleFigure &figure)
     const std::string x = "∠x";
     // The given angles in order round the figure, from the corner after ∠x.
     std::vector<const FigureCorner *> given;
+    given.reserve(figure.Corners.size() - 1);
     for (std::size_t k = 1; k < figure.Corners.size(); ++k)
         given.push_back(&figure.Corners[(figure.Unknown + k) % figure.Corners.size()]);
 
     WorkingLines working;
     std::vector<Quantity> terms;
+    terms.reserve(given.size());
     if (figure.Theme == FigureTheme::Exterior) {
         const Quantity whole = Degrees(360);
         working.push_back("外角の和は " + whole.Text);
