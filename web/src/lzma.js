@@ -5,8 +5,10 @@
 // the worksheet first opens.
 
 // A raw stream does not say how it was coded: the packing (build/pack.js)
-// codes with these, and they are read back with them.
-export const LzmaProperties = { literalContextBits: 3, literalPositionBits: 0, positionBits: 2 };
+// codes with these, and they are read back with them. Text and code have no
+// four-byte structure, so the position takes one bit, not xz's two: about
+// 130 bytes fewer packed.
+export const LzmaProperties = { literalContextBits: 3, literalPositionBits: 0, positionBits: 1 };
 
 const ProbabilityBits = 11;
 const Even = 1 << (ProbabilityBits - 1);
