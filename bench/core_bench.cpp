@@ -145,7 +145,7 @@ std::string ClassPaste(const drill::QuestionBank &bank, const drill::SheetSettin
                 typed = question.Answer;
                 break;
             case 1:
-                typed = question.Slips.empty() ? "1" : std::to_string(question.Slips.front().Value);
+                typed = question.Slips().empty() ? "1" : std::to_string(question.Slips().front().Value);
                 break;
             case 2:
                 typed = "1";

@@ -263,7 +263,7 @@ void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet, std::int3
             if (!question.Figure.empty()) {
                 json.String(question.Answer).Number(static_cast<std::int64_t>(question.Figure.size()));
                 handedFigures += question.Figure;
-                WriteLines(json, question.Working);
+                WriteLines(json, question.Working());
             }
             json.EndArray();
         }
@@ -661,7 +661,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_mark_version(bool mixed, int version, int
             const drill::SheetQuestion &question = marked->Questions[at];
             const std::string_view typed = TextIn(at);
             const auto mark = drill::MarkAnswer(question.Answer, typed);
-            const auto slip = drill::SlipShown(question.Answer, question.Slips, typed);
+            const auto slip = drill::SlipShown(question.Answer, question.Slips(), typed);
             json.BeginArray().Number(static_cast<int>(mark));
             json.String(slip ? drill::SlipHint(*slip) : std::string_view{}).EndArray();
         }

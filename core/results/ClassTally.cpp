@@ -154,7 +154,7 @@ public:
             if (marks[at] != AnswerMark::Wrong)
                 continue;
             if (const std::optional<SlipKind> slip =
-                    SlipShown(question.Answer, question.Slips, result.Typed[at])) {
+                    SlipShown(question.Answer, question.Slips(), result.Typed[at])) {
                 auto &[answers, where] = slips_[*slip];
                 ++answers;
                 where.emplace(sheet.Version, static_cast<std::int32_t>(at));

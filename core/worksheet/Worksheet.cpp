@@ -79,8 +79,8 @@ SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
             std::string(sheet::FigureQuestion),
             std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
             parts == SheetParts::Whole ? FigureSvg(figure) : std::string(),
-            parts == SheetParts::Whole ? FigureWorking(figure) : WorkingLines{},
-            FigureSlips(figure)};
+            std::make_shared<const QuestionParts>(
+                QuestionParts{parts == SheetParts::Whole ? FigureWorking(figure) : WorkingLines{}, FigureSlips(figure)})};
 }
 
 // The figures dealt in among the questions, both kept in their order, each
@@ -120,7 +120,7 @@ std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion:
                 lines += figurePlace;
             lines += '\n';
             if (withWorking)
-                for (const std::string &line : question.Working)
+                for (const std::string &line : question.Working())
                     lines.append(WorkingIndent).append(line).append("\n");
         }
     }
@@ -169,21 +169,17 @@ struct SheetDealer::State {
     std::set<std::vector<std::int32_t>> FiguresDrawn;
     std::vector<ThemeDeck> Decks;
     std::int32_t Dealt = 0;
-    // A bank entry's working and slips, the same wherever it is dealt: a
-    // class of 40 deals each entry about a dozen times.
-    struct EntryParts {
-        WorkingLines Working;
-        SlipList Slips;
-    };
-    std::array<std::optional<EntryParts>, BankEntries> Entries;
+    // A bank entry's working and slips, worked out where it is first dealt.
+    std::array<std::shared_ptr<const QuestionParts>, BankEntries> Entries;
 
-    const EntryParts &PartsOf(std::size_t theme, std::size_t slot, const std::string &question)
+    const std::shared_ptr<const QuestionParts> &PartsOf(std::size_t theme, std::size_t slot,
+                                                        const std::string &question)
     {
-        std::optional<EntryParts> &known = Entries[slot];
+        std::shared_ptr<const QuestionParts> &known = Entries[slot];
         if (!known)
-            known = EntryParts{Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{},
-                               BankSlips(theme, question)};
-        return *known;
+            known = std::make_shared<const QuestionParts>(QuestionParts{
+                Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{}, BankSlips(theme, question)});
+        return known;
     }
 };
 
@@ -225,15 +221,14 @@ SheetVersion SheetDealer::DealNext()
         for (const std::int32_t entry : s.Decks[theme].Deal(settings.Counts[theme])) {
             const auto slot = static_cast<std::size_t>(entry);
             std::string question = s.Bank.QuestionTexts[slot].value_or(std::string{});
-            const State::EntryParts &parts = s.PartsOf(theme, slot, question);
+            const std::shared_ptr<const QuestionParts> &parts = s.PartsOf(theme, slot, question);
             version.Questions.push_back({entry,
                                          static_cast<std::int32_t>(theme),
                                          {},
                                          std::move(question),
                                          s.Bank.AnswerTexts[slot],
                                          {},
-                                         parts.Working,
-                                         parts.Slips});
+                                         parts});
         }
     }
     std::vector<SheetQuestion> figures;

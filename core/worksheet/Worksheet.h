@@ -30,6 +30,12 @@
 
 namespace drill {
 
+// How a question's answer is worked out, and what a wrong answer may tell.
+struct QuestionParts {
+    WorkingLines Working;
+    SlipList Slips;
+};
+
 struct SheetQuestion {
     std::int32_t Entry; // the bank's index; −1 for a figure
     std::int32_t Theme; // 0 to 6, the bank's; 7 to 9, the figure themes
@@ -37,8 +43,12 @@ struct SheetQuestion {
     std::string Question;
     std::string Answer;
     std::string Figure; // its SVG; empty for a question in words
-    WorkingLines Working;
-    SlipList Slips; // what a wrong answer may tell
+    // Shared by every question dealt from the same bank entry: a class of 40
+    // deals each entry about a dozen times. Never null.
+    std::shared_ptr<const QuestionParts> Parts;
+
+    const WorkingLines &Working() const { return Parts->Working; }
+    const SlipList &Slips() const { return Parts->Slips; }
 };
 
 struct SheetVersion {

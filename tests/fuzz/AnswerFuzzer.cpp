@@ -127,7 +127,7 @@ bool Blank(const std::u32string &typed)
 
 void CheckSlip(const drill::SheetQuestion &key, std::string_view typed, AnswerMark mark)
 {
-    const std::optional<drill::SlipKind> slip = drill::SlipShown(key.Answer, key.Slips, typed);
+    const std::optional<drill::SlipKind> slip = drill::SlipShown(key.Answer, key.Slips(), typed);
     if (!slip)
         return;
     Require(mark == AnswerMark::Wrong, "a slip is named only for a wrong answer");
@@ -135,7 +135,7 @@ void CheckSlip(const drill::SheetQuestion &key, std::string_view typed, AnswerMa
     Require(value.has_value(), "a slip is named only for an answer that says a value");
     std::int32_t sharing = 0;
     bool named = false;
-    for (const drill::Slip &each : key.Slips) {
+    for (const drill::Slip &each : key.Slips()) {
         sharing += each.Value == *value ? 1 : 0;
         named = named || (each.Kind == *slip && each.Value == *value);
     }

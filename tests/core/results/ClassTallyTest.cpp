@@ -53,10 +53,10 @@ std::string TypedFor(const drill::SheetQuestion &question, Typed typed)
         return question.Answer;
     case Typed::TimesSides: {
         const auto slip =
-            std::find_if(question.Slips.begin(), question.Slips.end(),
+            std::find_if(question.Slips().begin(), question.Slips().end(),
                          [](const drill::Slip &s) { return s.Kind == SlipKind::SumTimesSides; });
-        EXPECT_NE(slip, question.Slips.end()) << question.Question;
-        return slip == question.Slips.end() ? "" : std::to_string(slip->Value) + "°";
+        EXPECT_NE(slip, question.Slips().end()) << question.Question;
+        return slip == question.Slips().end() ? "" : std::to_string(slip->Value) + "°";
     }
     case Typed::NoNumber:
         return "わからない";
@@ -251,8 +251,8 @@ TEST(ClassTally, MarksAgainstTheSameQuestionsThePupilsWereGiven)
                 EXPECT_EQ(marked.Theme, questions[at].Theme);
                 EXPECT_EQ(marked.Number, questions[at].Number);
                 EXPECT_EQ(marked.Answer, questions[at].Answer);
-                EXPECT_EQ(marked.Slips, questions[at].Slips);
-                EXPECT_TRUE(marked.Figure.empty() && marked.Working.empty());
+                EXPECT_EQ(marked.Slips(), questions[at].Slips());
+                EXPECT_TRUE(marked.Figure.empty() && marked.Working().empty());
             }
         }
     }

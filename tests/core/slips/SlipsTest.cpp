@@ -406,13 +406,13 @@ TEST(FigureSlips, EveryFigureOfAClassSetHasItsSlipsNamedWhenTyped)
             SCOPED_TRACE(version.Mark + " " + question.Number + " " + question.Answer);
             const std::optional<std::int32_t> right = drill::TypedValue(question.Answer, question.Answer);
             ASSERT_TRUE(right);
-            EXPECT_EQ(drill::SlipShown(question.Answer, question.Slips, question.Answer), std::nullopt);
-            for (const drill::Slip &slip : question.Slips) {
+            EXPECT_EQ(drill::SlipShown(question.Answer, question.Slips(), question.Answer), std::nullopt);
+            for (const drill::Slip &slip : question.Slips()) {
                 seen.insert({question.Theme, slip.Kind});
                 EXPECT_NE(slip.Value, *right);
                 EXPECT_GE(slip.Value, 1);
                 EXPECT_EQ(
-                    drill::SlipShown(question.Answer, question.Slips, "x=" + std::to_string(slip.Value)),
+                    drill::SlipShown(question.Answer, question.Slips(), "x=" + std::to_string(slip.Value)),
                     slip.Kind);
             }
         }
@@ -438,7 +438,7 @@ TEST(SheetSlips, EachQuestionHoldsItsOwnSlips)
         Make({"", {2, 2, 2, 2, 2, 2, 2}, drill::SheetOrder::Mixed, 1834, 3, {}, {}});
     for (const drill::SheetVersion &version : sheet.Versions)
         for (const drill::SheetQuestion &question : version.Questions)
-            EXPECT_EQ(question.Slips,
+            EXPECT_EQ(question.Slips(),
                       drill::BankSlips(static_cast<std::size_t>(question.Theme), question.Question))
                 << question.Question;
 }

@@ -354,21 +354,21 @@ TEST(FigureWorking, EveryFigureOfAClassSetWorksOutToItsAnswer)
                 SCOPED_TRACE(version.Mark + " " + question.Number);
                 const std::string answer = question.Answer.substr(std::string_view("∠x = ").size());
                 const Value expected{std::stoll(answer), 1, 1};
-                const std::optional<Value> last = CheckArithmetic(question.Working, {{"∠x", expected}});
+                const std::optional<Value> last = CheckArithmetic(question.Working(), {{"∠x", expected}});
                 EXPECT_EQ(last, expected);
-                EXPECT_TRUE(question.Working.back().starts_with("∠x＝"));
+                EXPECT_TRUE(question.Working().back().starts_with("∠x＝"));
 
                 std::multiset<std::string> labels;
                 for (const svg::Label &label : svg::Read(question.Figure).Labels)
                     if (label.Text != "x")
                         labels.insert(label.Text);
-                EXPECT_EQ(GivenAngles(question.Working), labels);
+                EXPECT_EQ(GivenAngles(question.Working()), labels);
                 const int corners = static_cast<int>(labels.size()) + 1;
                 if (question.Theme != 7 + static_cast<int>(drill::FigureTheme::Exterior)) {
                     const std::string sumLine = bank_derivation::Polygon(corners) + "の内角の和は 180°×(" +
                                                 std::to_string(corners) + "−2)＝";
                     EXPECT_EQ(
-                        std::count_if(question.Working.begin(), question.Working.end(),
+                        std::count_if(question.Working().begin(), question.Working().end(),
                                       [&](const std::string &line) { return line.starts_with(sumLine); }),
                         1);
                 }
@@ -386,12 +386,12 @@ TEST(WorkingText, EachAnswerIsFollowedByItsWorkingIndented)
     std::string expected = version.Heading + "\n";
     for (const drill::SheetQuestion &question : version.Questions) {
         expected += question.Number + " " + question.Answer + "\n";
-        for (const std::string &line : question.Working)
+        for (const std::string &line : question.Working())
             expected += "　　" + line + "\n";
     }
     EXPECT_EQ(drill::AnswersWithWorkingText(sheet), expected);
-    EXPECT_EQ(version.Questions[0].Working.size(), 2u);
-    EXPECT_EQ(version.Questions[1].Working.size(), 2u);
+    EXPECT_EQ(version.Questions[0].Working().size(), 2u);
+    EXPECT_EQ(version.Questions[1].Working().size(), 2u);
 }
 
 // Whole sheets' working, pinned: the same natively, in WebAssembly and under Wine.

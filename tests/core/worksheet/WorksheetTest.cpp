@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -367,10 +368,11 @@ TEST(WorksheetPaging, PagesBreakWhereTheNextQuestionNoLongerFits)
         {"qqqqqqqqqqqqqqqqfq", {0, 17}},
         {"ffffqqqqqffff", {0, 8}},
     };
+    const auto parts = std::make_shared<const drill::QuestionParts>();
     for (const Case &c : cases) {
         drill::SheetVersion version;
         for (const char *kind = c.layout; *kind; ++kind)
-            version.Questions.push_back({-1, 0, {}, {}, {}, *kind == 'f' ? "<svg/>" : "", {}, {}});
+            version.Questions.push_back({-1, 0, {}, {}, {}, *kind == 'f' ? "<svg/>" : "", parts});
         EXPECT_EQ(drill::PageStarts(version), c.starts) << c.layout;
     }
 }
