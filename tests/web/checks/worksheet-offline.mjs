@@ -35,7 +35,7 @@ export default async function offline(ctx) {
   // faces cut to the features a browser applies brought it to 279 KB; the
   // code run once at a click compiled for size, and the drill's WebAssembly
   // carried deflated, to 253 KB; the faces cut to what this page draws, the
-  // pictures written by zopflipng and the worksheet packed as LZMA, to 195 KB.
+  // pictures written by zopflipng and the worksheet packed as LZMA, to 196 KB.
   assert.ok(size <= 200 * 1024, `the single file is ${size} bytes, more than 200 KB`);
   const single = await ctx.openPage();
   await single.goto(pathToFileURL(ctx.singleFile).href + Composition);
