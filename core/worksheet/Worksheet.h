@@ -43,8 +43,8 @@ struct SheetQuestion {
     std::string Question;
     std::string Answer;
     std::string Figure; // its SVG; empty for a question in words
-    // Shared by every question dealt from the same bank entry: a class of 40
-    // deals each entry about a dozen times. Never null.
+    // Shared by every question dealt from the same bank entry (a class of 40
+    // deals each entry about a dozen times); a figure's are its own. Never null.
     std::shared_ptr<const QuestionParts> Parts;
 
     const WorkingLines &Working() const { return Parts->Working; }
