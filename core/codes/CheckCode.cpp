@@ -176,6 +176,18 @@ std::string CheckCodeOf(const SheetSettings &settings, std::int32_t version)
     return code;
 }
 
+std::vector<std::string> CheckCodesOf(const SheetSettings &settings)
+{
+    std::vector<std::string> codes;
+    if (CheckSheetSettings(settings).Any())
+        return codes;
+    const std::int32_t versions = VersionsOf(settings);
+    codes.reserve(static_cast<std::size_t>(versions));
+    for (std::int32_t version = 0; version < versions; ++version)
+        codes.push_back(CheckCodeOf(settings, version));
+    return codes;
+}
+
 std::optional<CheckSheet> ReadCheckCode(std::string_view typed)
 {
     const std::optional<std::array<std::uint64_t, CodeLength>> digits = CodeDigits(typed);

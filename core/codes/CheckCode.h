@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drill {
 
@@ -26,6 +27,9 @@ inline constexpr std::string_view CheckCodeAlphabet = "23456789ABCDEFGHJKMNPQRST
 // joined by hyphens, e.g. "7KQ2-M9XA-4HTP-RC". Empty for settings that break
 // a rule or a version they do not make.
 std::string CheckCodeOf(const SheetSettings &settings, std::int32_t version);
+
+// The codes of every version the settings make, the first version's first.
+std::vector<std::string> CheckCodesOf(const SheetSettings &settings);
 
 // The sheet a typed code names; nothing for a code mistyped or naming no sheet.
 // Case, full-width forms, blanks and hyphens of any kind are ignored.

@@ -1,5 +1,6 @@
 #include "results/CheckResult.h"
 
+#include "codes/CheckCode.h"
 #include "marking/CheckTexts.h"
 #include "results/Blanks.h"
 
@@ -86,6 +87,19 @@ std::string CheckResultText(std::string_view heading, std::string_view name, std
         text += '\n';
     }
     return text;
+}
+
+std::string VersionResultText(const SheetSettings &settings, std::int32_t version, const SheetVersion &dealt,
+                              std::string_view name, std::span<const std::string_view> typed)
+{
+    std::vector<MarkedQuestion> marked;
+    marked.reserve(dealt.Questions.size());
+    for (std::size_t at = 0; at < dealt.Questions.size(); ++at) {
+        const SheetQuestion &question = dealt.Questions[at];
+        const std::string_view answer = at < typed.size() ? typed[at] : std::string_view{};
+        marked.push_back({question.Number, MarkAnswer(question.Answer, answer), std::string(answer)});
+    }
+    return CheckResultText(dealt.Heading, name, CheckCodeOf(settings, version), marked);
 }
 
 } // namespace drill

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "marking/Marking.h"
+#include "worksheet/SheetSettings.h"
+#include "worksheet/Worksheet.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +36,12 @@ inline constexpr std::size_t CopiedAnswerLength = 20;
 // text can pass for a line of the result.
 std::string CheckResultText(std::string_view heading, std::string_view name, std::string_view code,
                             const std::vector<MarkedQuestion> &marked);
+
+// The result of one version of the sheets the settings make, as dealt: its
+// heading, the pupil's name, the version's code, and each question marked
+// again from the answer typed to it (one a question, those past the last
+// typed unanswered).
+std::string VersionResultText(const SheetSettings &settings, std::int32_t version, const SheetVersion &dealt,
+                              std::string_view name, std::span<const std::string_view> typed);
 
 } // namespace drill

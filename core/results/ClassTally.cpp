@@ -1,5 +1,6 @@
 #include "results/ClassTally.h"
 
+#include "marking/VersionMarking.h"
 #include "results/Blanks.h"
 #include "results/PastedLines.h"
 #include "results/ResultsTexts.h"
@@ -118,18 +119,18 @@ private:
     std::map<std::string, Worksheet> made_;
 };
 
-std::vector<AnswerMark> MarksOf(const SheetVersion &version, const PastedResult &result)
+// Marked as the pupil's own page marked them.
+std::vector<QuestionMark> MarksOf(const SheetVersion &version, const PastedResult &result)
 {
-    std::vector<AnswerMark> marks;
-    marks.reserve(version.Questions.size());
-    for (std::size_t question = 0; question < version.Questions.size(); ++question)
-        marks.push_back(MarkAnswer(version.Questions[question].Answer, result.Typed[question]));
-    return marks;
+    const std::vector<std::string_view> typed(result.Typed.begin(), result.Typed.end());
+    return MarkVersion(version, typed);
 }
 
-std::int32_t RightOf(const std::vector<AnswerMark> &marks)
+std::int32_t RightOf(const std::vector<QuestionMark> &marks)
 {
-    return static_cast<std::int32_t>(std::count(marks.begin(), marks.end(), AnswerMark::Right));
+    return static_cast<std::int32_t>(
+        std::count_if(marks.begin(), marks.end(),
+                      [](const QuestionMark &marked) { return marked.Mark == AnswerMark::Right; }));
 }
 
 std::string_view ThemeName(std::int32_t theme)
@@ -143,18 +144,13 @@ class AnswerCounts {
 public:
     explicit AnswerCounts(const SheetSettings &sheet) : sheet_(sheet) {}
 
-    void Add(const CheckSheet &sheet, const SheetVersion &version, const PastedResult &result,
-             const std::vector<AnswerMark> &marks)
+    void Add(const CheckSheet &sheet, const SheetVersion &version, const std::vector<QuestionMark> &marks)
     {
         for (std::size_t at = 0; at < marks.size(); ++at) {
-            const SheetQuestion &question = version.Questions[at];
-            const auto theme = static_cast<std::size_t>(question.Theme);
+            const auto theme = static_cast<std::size_t>(version.Questions[at].Theme);
             ++asked_[theme];
-            right_[theme] += marks[at] == AnswerMark::Right ? 1 : 0;
-            if (marks[at] != AnswerMark::Wrong)
-                continue;
-            if (const std::optional<SlipKind> slip =
-                    SlipShown(question.Answer, question.Slips(), result.Typed[at])) {
+            right_[theme] += marks[at].Mark == AnswerMark::Right ? 1 : 0;
+            if (const std::optional<SlipKind> slip = marks[at].Slip) {
                 auto &[answers, where] = slips_[*slip];
                 ++answers;
                 where.emplace(sheet.Version, static_cast<std::int32_t>(at));
@@ -244,7 +240,7 @@ ClassTally TallyClass(const QuestionBank &bank, const std::optional<SheetSetting
     std::vector<std::pair<std::int32_t, PupilRow>> rows;
     for (const PastedResult *result : results) {
         const SheetVersion &version = made.VersionOf(result->Sheet);
-        std::vector<AnswerMark> marks = MarksOf(version, *result);
+        const std::vector<QuestionMark> marks = MarksOf(version, *result);
         const std::int32_t right = RightOf(marks);
         const auto asked = static_cast<std::int32_t>(marks.size());
         if (!SameSheet(result->Sheet.Settings, *tally.Sheet)) {
@@ -253,9 +249,13 @@ ClassTally TallyClass(const QuestionBank &bank, const std::optional<SheetSetting
                                          result->Mark, right, asked});
             continue;
         }
-        counts.Add(result->Sheet, version, *result, marks);
+        counts.Add(result->Sheet, version, marks);
+        std::vector<AnswerMark> pupilMarks;
+        pupilMarks.reserve(marks.size());
+        for (const QuestionMark &marked : marks)
+            pupilMarks.push_back(marked.Mark);
         rows.emplace_back(result->Sheet.Version,
-                          PupilRow{result->Name, result->Mark, right, asked, std::move(marks)});
+                          PupilRow{result->Name, result->Mark, right, asked, std::move(pupilMarks)});
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto &one, const auto &other) { return one.first < other.first; });
@@ -273,6 +273,16 @@ ClassTally TallyClass(const QuestionBank &bank, const std::optional<SheetSetting
     tally.Slips = counts.Slips();
     tally.Scores = ScoresOf(tally.Pupils);
     return tally;
+}
+
+std::string ScoreOutOf(std::int32_t right, std::int32_t asked)
+{
+    return std::to_string(right) + "/" + std::to_string(asked);
+}
+
+std::string AverageOutOf(const ClassScores &scores)
+{
+    return scores.Average + "/" + std::to_string(scores.Asked);
 }
 
 std::string TallyStatusText(const ClassTally &tally)

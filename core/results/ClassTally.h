@@ -79,6 +79,12 @@ struct ClassTally {
 ClassTally TallyClass(const QuestionBank &bank, const std::optional<SheetSettings> &sheet,
                       const PastedResults &read);
 
+// A score out of the questions asked, as the page's tables write it: "17/20".
+std::string ScoreOutOf(std::int32_t right, std::int32_t asked);
+
+// The class's average out of the questions asked: "15.3/20".
+std::string AverageOutOf(const ClassScores &scores);
+
 // 「40人分の結果を集計しました。」, with 「読めなかった結果が2件あります。」 after
 // it where some did not read; 「結果が見つかりませんでした。」 where none did.
 std::string TallyStatusText(const ClassTally &tally);

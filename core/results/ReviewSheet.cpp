@@ -28,6 +28,11 @@ std::int32_t ReviewQuestions(std::int32_t right, std::int32_t asked)
     return ShareSteps - right * ShareSteps / asked;
 }
 
+bool NeedsReview(const ThemeShare &theme)
+{
+    return ReviewQuestions(theme.Right, theme.Asked) > 0;
+}
+
 std::optional<SheetSettings> ReviewSheetSettings(const ClassTally &tally, std::int32_t sheetNumber)
 {
     if (!tally.Sheet)

@@ -16,6 +16,9 @@ namespace drill {
 // may have.
 std::int32_t ReviewQuestions(std::int32_t right, std::int32_t asked);
 
+// Whether the review sheet takes questions of the theme: the class found it hard.
+bool NeedsReview(const ThemeShare &theme);
+
 // The settings of the review sheet: those questions, the tallied sheet's
 // order and number of versions, its title followed by 「（復習）」 (cut to
 // keep within the longest title), and the sheet number given. None where

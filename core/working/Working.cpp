@@ -1,5 +1,6 @@
 #include "working/Working.h"
 
+#include "drill/DrillMaker.h"
 #include "working/QuestionNumbers.h"
 
 #include <optional>
@@ -186,6 +187,19 @@ WorkingLines FigureWorking(const AngleFigure &figure)
     working.push_back(Line(x + "ととなり合う内角は ", rest));
     working.push_back(Line(x + "＝", Minus(Degrees(180), Degrees(rest.Value))));
     return working;
+}
+
+std::vector<WorkingLines> BankWorkings(const QuestionBank &bank)
+{
+    std::vector<WorkingLines> workings;
+    workings.reserve(BankEntries);
+    for (std::size_t theme = 0; theme < ThemeCount; ++theme) {
+        const ModeRun run = ModeTable[theme];
+        for (std::int32_t entry = run.First; entry < run.First + run.Count; ++entry)
+            workings.push_back(
+                BankWorking(theme, bank.QuestionTexts[static_cast<std::size_t>(entry)].value_or("")));
+    }
+    return workings;
 }
 
 } // namespace drill

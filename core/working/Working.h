@@ -10,6 +10,7 @@
 // them; a line that says what it finds ends its words with 「は」 and a space.
 #pragma once
 
+#include "bank/QuestionBank.h"
 #include "figures/AngleFigure.h"
 
 #include <string>
@@ -23,6 +24,10 @@ using WorkingLines = std::vector<std::string>;
 // The working of a bank question of theme 0 to 6 (the drill's modes 1 to 7),
 // read from its text; empty for a text the theme's wording does not hold.
 WorkingLines BankWorking(std::size_t theme, std::string_view question);
+
+// The working of every question of the filled bank, by its entry: what a
+// sheet shows under each answer in words.
+std::vector<WorkingLines> BankWorkings(const QuestionBank &bank);
 
 // The working of a figure: its given angles in order round the figure from
 // the corner after ∠x, each shown exterior angle first turned into its

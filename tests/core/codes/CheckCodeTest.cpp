@@ -3,8 +3,8 @@
 // of mixed settings; every single mistyped character and every swap of two
 // neighbours is refused; the ways a pupil may type it read the same; and a
 // code that is well formed but names no sheet is refused.
-#include "WithoutHyphens.h"
 #include "codes/CheckCode.h"
+#include "WithoutHyphens.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +164,20 @@ TEST(CheckCode, NamesMakeOneVersionEachAndAreNotHeld)
     expected.Names.clear();
     expected.VersionCount = 3;
     ExpectReadsAs(read, {expected, 2});
+}
+
+TEST(CheckCode, EveryVersionHasACodeThatOpensIt)
+{
+    const SheetSettings settings = SettingsOf({2, 0, 0, 0, 0, 0, 0}, {0, 1, 0}, SheetOrder::ByTheme, 4821, 5);
+    const std::vector<std::string> codes = CheckCodesOf(settings);
+    ASSERT_EQ(codes.size(), 5u);
+    for (std::int32_t version = 0; version < 5; ++version) {
+        const auto read = ReadCheckCode(codes[static_cast<std::size_t>(version)]);
+        ASSERT_TRUE(read) << codes[static_cast<std::size_t>(version)];
+        EXPECT_EQ(read->Version, version);
+    }
+    EXPECT_TRUE(
+        CheckCodesOf(SettingsOf({0, 0, 0, 0, 0, 0, 0}, {0, 0, 0}, SheetOrder::ByTheme, 4821, 5)).empty());
 }
 
 TEST(CheckCode, SettingsThatMakeNoSuchVersionHaveNoCode)

@@ -27,9 +27,12 @@ TEST(ReviewSheet, GivesMoreQuestionsAsTheShareFalls)
         {19, 100, 5}, {0, 40, 5}, // under 20 %
         {0, 0, 0},                // not asked
     };
-    for (const Share &share : shares)
+    for (const Share &share : shares) {
         EXPECT_EQ(drill::ReviewQuestions(share.Right, share.Asked), share.Questions)
             << share.Right << "/" << share.Asked;
+        EXPECT_EQ(drill::NeedsReview({0, "", share.Right, share.Asked, ""}), share.Questions > 0)
+            << share.Right << "/" << share.Asked;
+    }
 }
 
 ClassTally Tallied(const std::string &title, std::int32_t shareOfTheme5)

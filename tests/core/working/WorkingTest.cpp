@@ -7,11 +7,11 @@
 // its number of corners. The wording of each kind is pinned by a table, and
 // the golden table pins whole sheets' working on every platform.
 #include "working/Working.h"
-#include "working/QuestionNumbers.h"
 #include "BankDerivation.h"
 #include "Fnv1a.h"
 #include "HandBuiltFigure.h"
 #include "SvgFigure.h"
+#include "working/QuestionNumbers.h"
 #include "worksheet/Worksheet.h"
 
 #include "FilledBank.h"
@@ -256,6 +256,21 @@ TEST(BankWorking, EachKindIsWorkedAsTheTextbooksDo)
         EXPECT_EQ(drill::BankWorking(static_cast<std::size_t>(ThemeOfEntry(c.entry)), question), c.working)
             << question;
     }
+}
+
+// The page shows a question in words with its entry's working from this
+// table, handed once: each must be the working its sheet gives it. A sheet
+// of every entry of the bank, mixed.
+TEST(BankWorking, TheTableByEntryHoldsTheWorkingEverySheetGives)
+{
+    const std::vector<drill::WorkingLines> workings = drill::BankWorkings(FilledBank());
+    ASSERT_EQ(workings.size(), static_cast<std::size_t>(drill::BankEntries));
+    const drill::Worksheet sheet =
+        Make({"", {16, 17, 17, 16, 17, 17, 18}, drill::SheetOrder::Mixed, 4821, 1, {}, {}});
+    for (const drill::SheetVersion &version : sheet.Versions)
+        for (const drill::SheetQuestion &question : version.Questions)
+            EXPECT_EQ(workings[static_cast<std::size_t>(question.Entry)], question.Working())
+                << question.Question;
 }
 
 TEST(BankWorking, AQuestionOutsideItsThemesWordingHasNone)

@@ -1,0 +1,20 @@
+#include "marking/VersionMarking.h"
+
+#include <algorithm>
+
+namespace drill {
+
+std::vector<QuestionMark> MarkVersion(const SheetVersion &version, std::span<const std::string_view> typed)
+{
+    const std::size_t count = std::min(version.Questions.size(), typed.size());
+    std::vector<QuestionMark> marks;
+    marks.reserve(count);
+    for (std::size_t at = 0; at < count; ++at) {
+        const SheetQuestion &question = version.Questions[at];
+        marks.push_back({MarkAnswer(question.Answer, typed[at]),
+                         SlipShown(question.Answer, question.Slips(), typed[at])});
+    }
+    return marks;
+}
+
+} // namespace drill
