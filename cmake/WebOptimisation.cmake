@@ -15,7 +15,7 @@ endforeach()
 
 # What runs once at a teacher's or pupil's click (the class's results, the
 # codes, reading and marking typed answers, checking the settings, the texts
-# for a word processor, the worksheet's binding) is compiled for size: -Oz,
+# for a word processor, the worksheet module's doors) is compiled for size: -Oz,
 # with the inlining emcc would otherwise turn off. The figures, the dealing,
 # the working and the slips, which run for every question of every version,
 # stay at -O2: compiled for size, the figures took a quarter longer.
@@ -24,8 +24,8 @@ function(drill_compile_cold_code_for_size)
     file(GLOB cold CONFIGURE_DEPENDS
          ${PROJECT_SOURCE_DIR}/core/results/*.cpp ${PROJECT_SOURCE_DIR}/core/codes/*.cpp)
     list(APPEND cold ${PROJECT_SOURCE_DIR}/core/worksheet/QuestionsHtml.cpp
-         ${PROJECT_SOURCE_DIR}/core/worksheet/SheetSettings.cpp)
+         ${PROJECT_SOURCE_DIR}/core/worksheet/SheetSettings.cpp ${PROJECT_SOURCE_DIR}/core/marking/VersionMarking.cpp)
     set_source_files_properties(${cold} DIRECTORY ${PROJECT_SOURCE_DIR}/core PROPERTIES COMPILE_OPTIONS "${size}")
-    set_source_files_properties(${PROJECT_SOURCE_DIR}/web/worksheet-binding.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/web
-                                PROPERTIES COMPILE_OPTIONS "${size}")
+    file(GLOB doors CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/sheet-module/*.cpp)
+    set_source_files_properties(${doors} DIRECTORY ${PROJECT_SOURCE_DIR}/web PROPERTIES COMPILE_OPTIONS "${size}")
 endfunction()

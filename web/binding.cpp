@@ -21,7 +21,7 @@
 // the object: new Drill(seed), drill.advanceMode(), drill.poseQuestion() and
 // formTexts() on the module. drill.delete() frees a drill, as a binding
 // library's handles do; the page keeps its one drill for good. The worksheet
-// has a module of its own (worksheet-binding.cpp).
+// has a module of its own (sheet-module/).
 // clang-format off
 EM_JS(void, ExposePageApi, (), {
     const textsOf = (operation, ...args) => {

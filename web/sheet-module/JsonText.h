@@ -1,5 +1,5 @@
-// A JSON text written field by field: how the binding hands the page the
-// worksheet, whose lists of lists of texts plain handed strings cannot carry.
+// A JSON text written field by field: how the worksheet module's doors hand
+// the page what plain handed strings cannot carry, such as lists of lists.
 #pragma once
 
 #include <cstdint>
