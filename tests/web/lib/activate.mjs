@@ -19,9 +19,15 @@ function search(title) {
   }
 }
 
+// Checks run side by side on one display, every window at its top left
+// corner: another check's page, opened later, may lie over this window's
+// corner, and the click would land in that page, on no control, and take its
+// focus from where that check had put it (its next Tab then went to the
+// page's first link). So the window is raised first, in the same call as the
+// click, with no time between for another window to come over it.
 export function activateWindow(title) {
   const windows = search(title);
   const window = windows[windows.length - 1];
   const height = Number(/Geometry: \d+x(\d+)/.exec(xdotool('getwindowgeometry', window))[1]);
-  xdotool('mousemove', '--window', window, '2', String(height - 3), 'click', '1');
+  xdotool('windowraise', window, 'mousemove', '--window', window, '2', String(height - 3), 'click', '1');
 }
