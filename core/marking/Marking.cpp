@@ -11,9 +11,17 @@
 namespace drill {
 namespace {
 
+// Every blank a keyboard, a phone or a chat puts in, and every line break:
+// the result a pupil copies makes each break a space and trims its blanks,
+// and a chat may change one blank for another, so that an answer must mark
+// the same whichever of them it holds.
+constexpr std::array<char32_t, 13> Blanks{U' ',      U'\t',     U'\n',     U'\r',     U'\v',
+                                          U'\f',     U'\u0085', U'\u00A0', U'\u2028', U'\u2029',
+                                          U'\u200B', U'\u3000', U'\uFEFF'};
+
 bool IsBlank(char32_t point)
 {
-    return point == U' ' || point == U'\t' || point == U'\n' || point == U'\r' || point == U'\u3000';
+    return std::find(Blanks.begin(), Blanks.end(), point) != Blanks.end();
 }
 
 bool IsDigit(char32_t point)

@@ -50,18 +50,25 @@ std::string OneLine(std::string_view text)
     return std::string(TrimBlanks(line));
 }
 
-// Counted by the bytes that start a character, so that a cut never splits one.
+// Counted by the bytes that start a character, so that a cut never splits
+// one, and blanks not at all: the marking ignores them, so that an answer
+// padded with blanks inside is carried whole and marks the same in the tally.
 std::string CutToLength(std::string text)
 {
     std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t blank = BlankAtStart(std::string_view(text).substr(at))) {
+            at += blank;
             continue;
+        }
         if (characters++ == CopiedAnswerLength) {
-            text.resize(at);
+            text.resize(TrimBlanks(std::string_view(text).substr(0, at)).size());
             text.append(check::CutMark);
             break;
         }
+        do
+            ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
     }
     return text;
 }

@@ -24,8 +24,8 @@ struct MarkedQuestion {
     std::string Typed; // as the pupil typed it
 };
 
-// The most characters of a typed answer the result carries; a longer one is
-// cut there and marked 「…」.
+// The most characters of a typed answer the result carries, its blanks not
+// counted; a longer one is cut there and marked 「…」.
 inline constexpr std::size_t CopiedAnswerLength = 20;
 
 // The heading (title and mark, or the mark alone), 「名前：」 and the pupil's

@@ -47,6 +47,10 @@ constexpr MarkCase AcceptedAndRefused[] = {
     {"540°", "５４０°", Right},
     {"540°", " 5 4 0 ° ", Right},
     {"540°", "\u3000５４０\u3000度\n", Right},
+    // Any blank or break, as the result copied or a chat may turn one into another.
+    {"540°", "5\u00A040\u00A0", Right},
+    {"540°", "\uFEFF540\u200B°", Right},
+    {"540°", "54\u20280\u2029\v\f\u0085", Right},
     {"165°", "１６５°", Right},
     // Another keyboard's degree sign: the kana sound mark beside 「°」 on a
     // Japanese keyboard (U+309C), the ordinal indicator (U+00BA), the ring above (U+02DA).

@@ -44,12 +44,28 @@ std::string ByHand(std::string_view answer)
     return written;
 }
 
+// The answer with a run of blanks between each of its characters, far longer
+// than the result carries if its blanks were counted.
+std::string Padded(std::string_view answer)
+{
+    std::string padded;
+    for (std::size_t at = 0; at < answer.size(); ++at) {
+        padded.push_back(answer[at]);
+        if (at + 1 == answer.size() || (static_cast<unsigned char>(answer[at + 1]) & 0xC0) != 0x80)
+            padded.append("\u3000 \u3000 \u3000");
+    }
+    return padded;
+}
+
 std::string FirstSlip(const SheetQuestion &question)
 {
     return question.Slips().empty() ? "1" : std::to_string(question.Slips().front().Value);
 }
 
-// What a whole class might type to a question, one way of typing a pupil.
+// What a whole class might type to a question, one way of typing a pupil:
+// the answer as the key writes it and by hand, a slip, no number, a blank,
+// the answer and a slip padded with blanks inside, the answer between other
+// blanks and breaks, and an answer longer than the result carries.
 using Typing = std::string (*)(const SheetQuestion &);
 const Typing Typings[] = {
     [](const SheetQuestion &question) { return question.Answer; },
@@ -57,6 +73,10 @@ const Typing Typings[] = {
     [](const SheetQuestion &question) { return FirstSlip(question); },
     [](const SheetQuestion &) { return std::string("わからない"); },
     [](const SheetQuestion &) { return std::string("\u3000"); },
+    [](const SheetQuestion &question) { return Padded(question.Answer); },
+    [](const SheetQuestion &question) { return Padded(FirstSlip(question)); },
+    [](const SheetQuestion &question) { return "\u00A0" + question.Answer + "\u2028\u00A0"; },
+    [](const SheetQuestion &question) { return question.Answer + "1234567890123456789012345"; },
 };
 
 TEST(VersionMarking, TheTallyMarksEveryAnswerAsThePupilsPageDid)
@@ -111,7 +131,8 @@ TEST(VersionMarking, MarksTheAnswersTypedAndNamesASlipOnlyForAWrongOne)
 TEST(VersionMarking, TheResultCarriesTheVersionsHeadingAndCodeAndLeavesTheRestUnanswered)
 {
     const SheetSettings sheet = EveryTheme();
-    const drill::SheetVersion &dealt = Make(sheet).Versions[2];
+    const drill::Worksheet made = Make(sheet);
+    const drill::SheetVersion &dealt = made.Versions[2];
     const std::vector<std::string_view> typed{dealt.Questions.front().Answer};
     const std::string result = drill::VersionResultText(sheet, 2, dealt, "", typed);
     const drill::PastedResults read = drill::ReadPastedResults(result);

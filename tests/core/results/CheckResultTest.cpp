@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"CountedInCharactersNotBytes", "あいうえおかきくけこさしすせそたちつてとな",
                   "(1) × あいうえおかきくけこさしすせそたちつてと…"},
         TypedCase{"CutAfterTheBlanksAreTrimmed", "\u3000\u3000\u300012345678901234567890\u3000",
-                  "(1) × 12345678901234567890"}),
+                  "(1) × 12345678901234567890"},
+        TypedCase{"BlanksInsideNotCounted",
+                  "1\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
+                  "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u30002 6 0 °",
+                  "(1) × 1\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
+                  "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u30002 6 0 °"},
+        TypedCase{"TwentyFirstOfThoseNotBlankCut", "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1",
+                  "(1) × 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0…"}),
     [](const testing::TestParamInfo<TypedCase> &row) { return std::string(row.param.Name); });
 
 TEST(CheckResult, KeepsANameOnItsOwnLine)

@@ -76,16 +76,20 @@ export function sidesOf(name) {
 
 const fullWidth = (text) => text.replace(/[0-9]/g, (digit) => String.fromCharCode(digit.charCodeAt(0) + 0xfee0));
 
+// Blanks of both widths between each character: an answer padded so is far
+// longer than the result a pupil copies carries, were its blanks counted.
+const padded = (text) => [...text].join(' \u3000 \u3000 \u3000');
+
 // The forms a pupil may write an answer in, and a wrong answer of its kind.
 export function answerForms(answer) {
   const degrees = /(\d+)°$/.exec(answer)?.[1];
   if (degrees) {
-    const forms = [degrees, `${degrees}°`, `${fullWidth(degrees)}度`, ` ${degrees} ° `];
+    const forms = [degrees, `${degrees}°`, `${fullWidth(degrees)}度`, ` ${degrees} ° `, padded(`${degrees}°`)];
     if (answer.startsWith('∠x')) forms.push(answer, `x＝${fullWidth(degrees)}`);
     return { forms, wrong: String(Number(degrees) + 1) };
   }
   const sides = sidesOf(answer);
-  const forms = [String(sides), `${sides}角形`, `${fullWidth(String(sides))}角形`, answer.replace(/^正/, '')];
+  const forms = [String(sides), `${sides}角形`, `${fullWidth(String(sides))}角形`, answer.replace(/^正/, ''), padded(`${sides}角形`)];
   if (answer.startsWith('正')) forms.push(answer, `正${sides}角形`);
   return { forms, wrong: `${sides + 1}角形` };
 }
