@@ -1,5 +1,6 @@
 #include "results/PastedResults.h"
 
+#include "marking/CheckTexts.h"
 #include "results/PastedLines.h"
 #include "results/ResultsTexts.h"
 #include "worksheet/Worksheet.h"
@@ -51,7 +52,7 @@ private:
         if (const std::optional<std::string_view> code = CodeOnLine(line))
             return ReadResult(at, *code);
         if (ReadScoreLine(line)) {
-            Refuse(TopOf(at, HoldsAnyMark).First, UnreadReason::NoCode);
+            Refuse(TopOf(at, HoldsAnyMark), UnreadReason::NoCode);
             return Done(at + 1);
         }
         return at + 1;
@@ -61,7 +62,7 @@ private:
     {
         const std::optional<CheckSheet> sheet = ReadCheckCode(code);
         if (!sheet) {
-            Refuse(TopOf(codeAt, HoldsAnyMark).First, UnreadReason::CodeUnread);
+            Refuse(TopOf(codeAt, HoldsAnyMark), UnreadReason::CodeUnread);
             // Its score line is this result's, not one from before there were codes.
             const std::size_t next = NextLine(codeAt);
             const bool scored = next < lines_.size() && ReadScoreLine(lines_[next].Text);
@@ -85,17 +86,17 @@ private:
         const std::optional<ScoreLine> score =
             at < lines_.size() ? ReadScoreLine(lines_[at].Text) : std::nullopt;
         if (!score) {
-            Refuse(top.First, UnreadReason::ScoreMissing);
+            Refuse(top, UnreadReason::ScoreMissing);
             return Done(at);
         }
         if (score->Questions != questions || score->Right > score->Questions) {
-            Refuse(top.First, UnreadReason::ScoreMismatch);
+            Refuse(top, UnreadReason::ScoreMismatch);
             return Done(at + 1);
         }
         for (std::int32_t number = 1; number <= questions; ++number) {
             at = NextLine(at);
             if (at == lines_.size()) {
-                Refuse(top.First, UnreadReason::CutShort, number);
+                Refuse(top, UnreadReason::CutShort, number);
                 return Done(at);
             }
             const std::string_view line =
@@ -104,7 +105,7 @@ private:
             const std::optional<QuestionLine> question = ReadQuestionLine(line);
             if (!question || question->Number != number) {
                 const bool cut = !question && BeginsAResult(lines_[at].Text);
-                Refuse(top.First, cut ? UnreadReason::CutShort : UnreadReason::QuestionUnread, number);
+                Refuse(top, cut ? UnreadReason::CutShort : UnreadReason::QuestionUnread, number);
                 return Done(at);
             }
             result.Typed.emplace_back(question->Typed);
@@ -112,7 +113,7 @@ private:
         if (const std::size_t next = NextLine(at); next < lines_.size()) {
             const std::optional<QuestionLine> extra = ReadQuestionLine(lines_[next].Text);
             if (extra && extra->Number == questions + 1) {
-                Refuse(top.First, UnreadReason::TooManyQuestions);
+                Refuse(top, UnreadReason::TooManyQuestions);
                 return Done(next + 1);
             }
         }
@@ -160,9 +161,14 @@ private:
         return std::nullopt;
     }
 
-    void Refuse(std::size_t first, UnreadReason reason, std::int32_t question = 0)
+    void Refuse(const Top &top, UnreadReason reason, std::int32_t question = 0)
     {
-        read_.Unread.push_back({std::string(lines_[first].Shown), reason, question});
+        UnreadResult unread{std::string(lines_[top.First].Shown), reason, question};
+        if (top.Name) {
+            unread.Name = std::string(*top.Name);
+            unread.NameIsFirstLine = !top.Heading;
+        }
+        read_.Unread.push_back(std::move(unread));
     }
 
     std::size_t Done(std::size_t next)
@@ -205,6 +211,15 @@ std::string UnreadReasonText(const UnreadResult &unread)
         break;
     }
     return std::string(results::TooManyQuestions);
+}
+
+std::string UnreadNameText(const UnreadResult &unread)
+{
+    if (!unread.Name)
+        return std::string(results::UnreadName);
+    if (unread.NameIsFirstLine)
+        return {};
+    return std::string(check::NameLead) + *unread.Name;
 }
 
 } // namespace drill

@@ -18,6 +18,7 @@
 #include "codes/CheckCode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ struct UnreadResult {
     std::string FirstLine; // as pasted, its blanks at both ends trimmed
     UnreadReason Reason;
     std::int32_t Question; // from 1, for CutShort and QuestionUnread; else 0
+    // The pupil's name as typed, where the result's name line reads; and
+    // whether that line is the first line itself.
+    std::optional<std::string> Name = std::nullopt;
+    bool NameIsFirstLine = false;
 };
 
 struct PastedResults {
@@ -59,5 +64,11 @@ PastedResults ReadPastedResults(std::string_view pasted);
 
 // Why a result was not read, as the page says it: 「(3)の行が読めません。」.
 std::string UnreadReasonText(const UnreadResult &unread);
+
+// Whose a result not read is, as the page says it beside its first line, so
+// that the teacher knows whom to ask for it again: 「名前：山田　花子」, or
+// 「名前が読めません」 where no name line reads; nothing where the first line
+// is the name line.
+std::string UnreadNameText(const UnreadResult &unread);
 
 } // namespace drill

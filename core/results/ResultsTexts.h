@@ -86,5 +86,7 @@ inline constexpr std::string_view ScoreMismatch = "得点の行が問題の数�
 inline constexpr std::string_view CutShortSuffix = "から後がありません。";
 inline constexpr std::string_view QuestionUnreadSuffix = "の行が読めません。";
 inline constexpr std::string_view TooManyQuestions = "問題の数が答え合わせコードと合いません。";
+// Whose a result not read is, where no name line of it reads.
+inline constexpr std::string_view UnreadName = "名前が読めません";
 
 } // namespace drill::results

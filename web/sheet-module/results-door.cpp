@@ -127,6 +127,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_tally_results(bool known, bool mixed, int
     json.EndArray().Key("unread").BeginArray();
     for (const drill::UnreadResult &unread : tally.Unread) {
         json.BeginObject().Key("firstLine").String(unread.FirstLine);
+        json.Key("name").String(drill::UnreadNameText(unread));
         json.Key("why").String(drill::UnreadReasonText(unread)).EndObject();
     }
     json.EndArray().Key("review");

@@ -5,7 +5,7 @@
 // settings make (null: the sheet most results are of). Gives { status,
 // sheet, numbers, rows: [{ name, mark, score, marks }], themes: [{ name,
 // right, asked, share, weak }], slips: [{ hint, answers, questions }],
-// average, highest, lowest, others, unread: [{ firstLine, why }], review (a
+// average, highest, lowest, others, unread: [{ firstLine, name, why }], review (a
 // new sheet's settings, numbered newNumber, or null), tsv, html }.
 Module.tallyResults = (sheet, pasted, newNumber) => {
   const mixed = sheet ? writeForm(Object.assign({}, sheet, { names: '' })) : false;

@@ -334,6 +334,30 @@ TEST(PastedResults, SaysWhyAResultWasNotRead)
     EXPECT_EQ(drill::UnreadReasonText({"", UnreadReason::NoCode, 0}), "答え合わせコードの行がありません。");
 }
 
+// The teacher asks the pupil for a result again: the name beside it where
+// its name line reads, whatever made the rest of it unread.
+TEST(PastedResults, SaysWhoseEachResultNotReadIs)
+{
+    struct Case {
+        const char *Name;
+        std::string Paste;
+        std::string Shown; // beside the first line
+    };
+    const Case cases[] = {
+        {"CutShort", PartOfB("小テスト", "(3)"), "名前：山田　花子"},
+        {"EditedCode", Replaced(B, "{B}", "{B*}"), "名前：山田　花子"},
+        {"ScoreLineMissing", Replaced(B, "4問中2問正解\n", ""), "名前：山田　花子"},
+        {"FromBeforeCodes", "小テスト　4821-B\n名前：鈴木\n4問中2問正解\n(1) ○\n(2) ×\n", "名前：鈴木"},
+        {"NoNameGiven", Replaced(A, "(4) × ７０度\n", ""), "名前が読めません"},
+        {"NameLineFirst", "名前：山田\n答え合わせコード：\n", ""},
+    };
+    for (const Case &c : cases) {
+        const PastedResults read = ReadPastedResults(WithCodes(c.Paste));
+        ASSERT_EQ(read.Unread.size(), 1u) << c.Name;
+        EXPECT_EQ(drill::UnreadNameText(read.Unread.front()), c.Shown) << c.Name;
+    }
+}
+
 // Sheets of every shape a code holds: all themes and figures, mixed, past Z,
 // without a title, and with the pupils' names.
 std::vector<SheetSettings> RoundTripSheets()

@@ -15,7 +15,8 @@
 // answers and share, weakest first, and the chart's bars; the slips with
 // where they were shown; the class's average, highest and lowest; another
 // sheet's result only under 「ほかのプリントの結果」; the cut and edited ones
-// under 「読めなかった結果」 by their first lines; the forged one marked
+// under 「読めなかった結果」 by their first lines, each with its pupil's name
+// (or that it has none that reads); the forged one marked
 // from its answers; markup shown as text, never run. A reload keeps the
 // pastes, 「貼り付けた結果を消す」 empties them; 「復習プリントを作る」 opens
 // the worksheet view with a review sheet of the themes under 80 %, more
@@ -274,8 +275,12 @@ export default async function resultsPage(ctx) {
       assert.equal(shown.unread?.heading, words.unreadHeading, 'the unread results’ heading');
       assert.deepEqual(
         shown.unread.items,
-        alone.map((result, at) => ({ firstLine: result.firstLine, why: whys[at][0] })),
-        'each result that did not read, once, by its first line, with why',
+        alone.map((result, at) => ({
+          firstLine: result.firstLine,
+          name: result.name ? `名前：${result.name}` : '名前が読めません',
+          why: whys[at][0],
+        })),
+        'each result that did not read, once, by its first line, with whose it is and why',
       );
     });
     later.check(() => {

@@ -292,6 +292,7 @@ export function readResults() {
       heading: unread.querySelector('h3')?.textContent ?? null,
       items: [...unread.querySelectorAll('li')].map((item) => ({
         firstLine: item.firstChild.textContent,
+        name: item.querySelector('.results-name')?.textContent ?? null,
         why: item.querySelector('.results-why')?.textContent ?? null,
       })),
     },

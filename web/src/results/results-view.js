@@ -155,7 +155,19 @@ export async function createResultsView({ copyTextAndHtml, beep }) {
           'section',
           { id: 'UnreadResults', className: 'results-unread', 'aria-labelledby': 'UnreadHeading' },
           element('h3', { id: 'UnreadHeading' }, words.unreadHeading),
-          element('ul', {}, ...tally.unread.map((unread) => element('li', {}, unread.firstLine, element('span', { className: 'results-why' }, unread.why)))),
+          element(
+            'ul',
+            {},
+            ...tally.unread.map(({ firstLine, name, why }) =>
+              element(
+                'li',
+                {},
+                firstLine,
+                ...(name ? [element('span', { className: 'results-name' }, name)] : []),
+                element('span', { className: 'results-why' }, why),
+              ),
+            ),
+          ),
         ),
       );
     }
