@@ -11,8 +11,10 @@ std::vector<QuestionMark> MarkVersion(const SheetVersion &version, std::span<con
     marks.reserve(count);
     for (std::size_t at = 0; at < count; ++at) {
         const SheetQuestion &question = version.Questions[at];
-        marks.push_back({MarkAnswer(question.Answer, typed[at]),
-                         SlipShown(question.Answer, question.Slips(), typed[at])});
+        const AnswerMark mark = MarkAnswer(question.Answer, typed[at]);
+        marks.push_back({mark, mark == AnswerMark::Wrong
+                                   ? SlipShown(question.Answer, question.Slips(), typed[at])
+                                   : std::nullopt});
     }
     return marks;
 }
