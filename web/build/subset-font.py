@@ -4,11 +4,15 @@ faces of one family: the drill's (every character of the drill's sources,
 and printable ASCII), and the worksheet's (the characters of the worksheet's
 sources the drill's face lacks). The worksheet's face comes with its
 @font-face rule, whose unicode-range lets a browser fetch it only when a
-text needs it. The font's licence is written beside them. The degree sign is
-made full-width, as the desktop's Japanese faces draw it, so that questions
-break into the same lines. The page is Japanese and written across: the
-faces keep neither other languages' local forms nor vertical ones, nor the
-forms of variation sequences.
+text needs it. The font's licence is written beside them. Every glyph is
+drawn as the font draws it, the degree sign too: narrower than a digit, as
+textbooks and the word processors' Japanese faces set it. The drill
+window's question and answer boxes, which stand in for the desktop's, ask
+for the face's own feature FULL_WIDTH_DEGREE, which widens it to a full
+width as "ＭＳ ゴシック" draws it, so that their questions break into the
+desktop's lines. The page is Japanese and written across: the faces keep
+neither other languages' local forms nor vertical ones, nor the forms of
+variation sequences.
 
     subset-font.py OUTPUT_DIR DRILL_SOURCE... -- WORKSHEET_SOURCE...
 """
@@ -17,8 +21,9 @@ import sys
 from pathlib import Path
 
 from fontTools import subset
-from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.otlLib import builder
 from fontTools.ttLib import TTCollection
+from fontTools.ttLib.tables import otTables
 
 COLLECTION = Path("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
 FAMILY = "Noto Sans Mono CJK JP"
@@ -36,6 +41,11 @@ UNUSED_FEATURES = {"vert", "vrt2", "vkrn", "valt", "vpal", "vhal", "locl"}
 UNUSED_TABLES = ["vhea", "vmtx", "VORG"]
 VARIATION_SEQUENCES = 14  # the character map's format for them
 JAPANESE = "JAN "
+DEGREE = "°"
+# A feature of these faces alone (a private tag, in capitals, which no
+# registered feature and so no other font has): the drill window's boxes ask
+# for it, and "ＭＳ ゴシック", where the device has it, is left as it is.
+FULL_WIDTH_DEGREE = "FWDG"
 
 
 def font_from_collection():
@@ -45,17 +55,36 @@ def font_from_collection():
     sys.exit(f"{FAMILY} is not in {COLLECTION}")
 
 
-def make_full_width(font, character):
-    """Widens the character's glyph to one em, its outline left where it is,
-    near the left of the cell as the desktop's faces draw it."""
-    name = font.getBestCmap()[ord(character)]
-    em = font["head"].unitsPerEm
-    char_strings = font["CFF "].cff.topDictIndex[0].CharStrings
-    old = char_strings[name]
-    pen = T2CharStringPen(em - old.private.nominalWidthX, font.getGlyphSet())
-    font.getGlyphSet()[name].draw(pen)
-    char_strings[name] = pen.getCharString(private=old.private, globalSubrs=old.globalSubrs)
-    font["hmtx"][name] = (em, font["hmtx"][name][1])
+def add_full_width_degree(font):
+    """Adds FULL_WIDTH_DEGREE: the degree sign's advance made one em, its
+    outline left where it is, near the left of the cell as the desktop's
+    faces draw it. A positioning feature of the default script, which a
+    browser uses for any script the table does not name."""
+    name = font.getBestCmap()[ord(DEGREE)]
+    widen = font["head"].unitsPerEm - font["hmtx"][name][0]
+    gpos = font["GPOS"].table
+    lookups = gpos.LookupList.Lookup
+    subtable = builder.buildSinglePosSubtable({name: builder.buildValue({"XAdvance": widen})}, font.getReverseGlyphMap())
+    lookups.append(builder.buildLookup([subtable]))
+    feature = otTables.FeatureRecord()
+    feature.FeatureTag = FULL_WIDTH_DEGREE
+    feature.Feature = otTables.Feature()
+    feature.Feature.FeatureParams = None
+    feature.Feature.LookupListIndex = [len(lookups) - 1]
+    # The features stay in their tags' order, the capitals first: the
+    # language systems' indices move up by one.
+    gpos.FeatureList.FeatureRecord.insert(0, feature)
+    scripts = gpos.ScriptList.ScriptRecord
+    if not any(script.ScriptTag == "DFLT" for script in scripts):
+        sys.exit("the face's positioning table has no default script")
+    for script in scripts:
+        systems = [script.Script.DefaultLangSys] + [record.LangSys for record in script.Script.LangSysRecord]
+        for system in filter(None, systems):
+            system.FeatureIndex = [index + 1 for index in system.FeatureIndex]
+            if system.ReqFeatureIndex != 0xFFFF:
+                system.ReqFeatureIndex += 1
+            if script.ScriptTag == "DFLT":
+                system.FeatureIndex.insert(0, 0)
 
 
 def japanese_forms(font):
@@ -122,8 +151,8 @@ def cut_face(characters, path):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(ch) for ch in characters])
     subsetter.subset(font)
-    if "°" in characters:
-        make_full_width(font, "°")
+    if DEGREE in characters:
+        add_full_width_degree(font)
     font.flavor = "woff2"
     # The collection's own date kept, not the time of the build: the same
     # sources give the same face, byte for byte.
