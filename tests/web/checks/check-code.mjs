@@ -16,7 +16,7 @@ import { pathToFileURL } from 'node:url';
 import { axeNames, axeViolations } from '../lib/axe.mjs';
 import { answerForms, checkFragment, checkShows, readCheckSheet } from '../lib/check.mjs';
 import { serve } from '../lib/serve.mjs';
-import { focused } from '../lib/shown.mjs';
+import { focusReached } from '../lib/shown.mjs';
 import { formReady } from '../lib/site.mjs';
 import { sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { pasteWhen } from '../lib/xclip.mjs';
@@ -33,16 +33,8 @@ const Settings = {
 // Changes one character of a code to another of its alphabet.
 const mistype = (code) => code.replace(/[2-9A-Z](?=[^-]*$)/, (character) => (character === 'Z' ? 'Y' : 'Z'));
 
-// The focus where it should be: the page may move it a frame after what
-// moved it there (the sheet's first field takes it once laid out), so the
-// check waits for it, and tells where it was if it never came.
-async function focusOn(page, assert, id, what) {
-  await page.waitFor((wanted) => document.activeElement?.id === wanted, id).catch(() => {});
-  assert.equal(await page.evaluate(focused), id, what);
-}
-
 async function typeInto(page, assert, id, text) {
-  await focusOn(page, assert, id, `the focus is on #${id} to type`);
+  assert.equal(await focusReached(page, id), id, `the focus is on #${id} to type`);
   await page.type(text);
 }
 
@@ -129,7 +121,7 @@ export default async function checkCode(ctx) {
       await typeInto(page, assert, `Answer${at + 1}`, answerForms(question.answer).forms[0]);
       await page.press('Tab');
     }
-    await focusOn(page, assert, 'MarkAnswers', 'after the last field, Tab reaches 「答え合わせ」');
+    assert.equal(await focusReached(page, 'MarkAnswers'), 'MarkAnswers', 'after the last field, Tab reaches 「答え合わせ」');
     await page.press('Enter');
     await page.waitFor(() => document.getElementById('CheckScore').textContent !== '');
     const marked = await page.evaluate(readCheckSheet);

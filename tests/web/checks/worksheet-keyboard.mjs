@@ -8,7 +8,7 @@
 // focus to scroll; and the link back, by Enter, returns to the drill with the
 // focus on the link that left it.
 import { beeps, countBeeps } from '../lib/beeps.mjs';
-import { focused } from '../lib/shown.mjs';
+import { focused, focusReached } from '../lib/shown.mjs';
 import { openSite } from '../lib/site.mjs';
 import { CountIds, readFields, sheetCore, worksheetShown } from '../lib/worksheet.mjs';
 import { offer, pasteWhen } from '../lib/xclip.mjs';
@@ -26,7 +26,7 @@ export default async function keyboard(ctx) {
   for (const id of ['Command2', 'Command3', 'PrintLink']) await tab(id);
   await page.press('Enter');
   await page.waitFor(worksheetShown);
-  assert.equal(await page.waitFor(focused), 'WorksheetHeading', 'Enter on the link opens the view, its heading focused');
+  assert.equal(await focusReached(page, 'WorksheetHeading'), 'WorksheetHeading', 'Enter on the link opens the view, its heading focused');
 
   await tab('DrillLink');
   await tab('SheetTitle');
@@ -98,6 +98,6 @@ export default async function keyboard(ctx) {
   assert.equal(at, 'DrillLink', 'Tab comes round to the link back');
   await page.press('Enter');
   await page.waitFor(() => !document.getElementById('Form1').hidden);
-  assert.equal(await page.waitFor(focused), 'PrintLink', 'the link back shows the drill, focus on the link to the worksheet');
+  assert.equal(await focusReached(page, 'PrintLink'), 'PrintLink', 'the link back shows the drill, focus on the link to the worksheet');
   note('the preview takes the focus; Enter on the link back returns to the drill');
 }
