@@ -9,8 +9,8 @@
 // characters measured in the page. The drill window's question box stands
 // in for the desktop's, whose "ＭＳ ゴシック" has a full-width degree sign:
 // there it stays as wide as a kanji. The figures' labels are drawn in the
-// browser's own sans-serif, as the core's SVG asks, not in the page's face:
-// the face's degree sign does not move them.
+// page's face too, each within the room the core placed it in (a browser's
+// own sans-serif may draw 「°」 a full width).
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { openSite } from '../lib/site.mjs';
@@ -260,18 +260,22 @@ export default async function degreeSign(ctx) {
   );
   note(`the drill window's question box: 「°」 ${boxed.toFixed(3)} em, as "ＭＳ ゴシック" draws it`);
 
-  // The figures' labels, in the browser's sans-serif, not the page's face.
+  // The figures' labels, in the page's face, each within the room the core
+  // placed it in.
   await page.goto(base + FiguresFragment);
   await worksheetReady(page);
   await page.waitFor(() => document.querySelectorAll('#Preview .figure svg').length === 12);
+  await page.evaluate(() => document.fonts.ready.then(() => true));
   const labels = await page.evaluate(figureLabels);
   assert.ok(labels.some((label) => label.text.endsWith(Degree)), 'no figure label with 「°」 drawn');
   for (const label of labels) {
-    assert.ok(!/Drill Gothic/.test(label.font), `the label 「${label.text}」 drawn in the page's face: ${label.font}`);
+    assert.ok(/^"?Drill Gothic/.test(label.font), `the label 「${label.text}」 drawn in ${label.font}`);
+    const room = [...label.text].length * LabelCharWidth * label.size;
+    assert.ok(label.width <= room, `the label 「${label.text}」 drawn ${label.width.toFixed(2)} wide, past its room of ${room.toFixed(2)}`);
   }
   const widest = Math.max(...labels.map((label) => label.width / [...label.text].length / label.size));
   note(
-    `${labels.length} figure labels in ${labels[0].font}: at most ${widest.toFixed(3)} em a character ` +
+    `${labels.length} figure labels in the page's face: at most ${widest.toFixed(3)} em a character ` +
       `(the core's room: ${LabelCharWidth} em)`,
   );
 
