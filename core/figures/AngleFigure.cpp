@@ -42,7 +42,9 @@ std::vector<std::int32_t> DrawInteriors(const std::vector<bool> &outside, std::m
 {
     const auto n = static_cast<std::int32_t>(outside.size());
     constexpr std::int32_t low = Limits::MinInterior;
-    const auto high = [&](std::size_t i) { return outside[i] ? 180 - Limits::MinShownExterior : Limits::MaxInterior; };
+    const auto high = [&](std::size_t i) {
+        return outside[i] ? 180 - Limits::MinShownExterior : Limits::MaxInterior;
+    };
     std::vector<std::size_t> order(outside.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     Shuffle(order, engine);
@@ -56,7 +58,8 @@ std::vector<std::int32_t> DrawInteriors(const std::vector<bool> &outside, std::m
     for (const std::size_t k : order) {
         lowRest -= low;
         highRest -= high(k);
-        interior[k] = DrawBetween(engine, std::max(low, remaining - highRest), std::min(high(k), remaining - lowRest));
+        interior[k] =
+            DrawBetween(engine, std::max(low, remaining - highRest), std::min(high(k), remaining - lowRest));
         remaining -= interior[k];
     }
     return interior;
@@ -128,7 +131,7 @@ Wedge WedgeOf(std::int32_t arriving, std::int32_t leaving, bool outside)
 // when it cannot be drawn legibly.
 std::optional<AngleFigure> Draw(FigureTheme theme, const std::vector<bool> &outside,
                                 const std::vector<std::int32_t> &interior, std::size_t unknown,
-                                std::mt19937 &engine)
+                                std::mt19937 &engine, FigureMaking making)
 {
     const std::size_t n = interior.size();
     // Side i leaves corner i at headings[i]; the first side runs along the x
@@ -169,6 +172,8 @@ std::optional<AngleFigure> Draw(FigureTheme theme, const std::vector<bool> &outs
     std::optional<Layout> fitted = Fit(outline, *sides);
     if (!fitted || !Legible(*fitted))
         return std::nullopt;
+    if (making == FigureMaking::AnglesOnly)
+        return figure;
 
     // Accepted: from here on nothing is drawn from the engine, so that the
     // sheet's later figures stay as they are. Its labels placed as drawn,
@@ -230,7 +235,7 @@ std::array<double, 2> LabelHalfSize(const std::string &text)
             (Style::Ascent + Style::Descent) * Style::FontSize / 2};
 }
 
-AngleFigure MakeAngleFigure(FigureTheme theme, std::mt19937 &engine)
+AngleFigure MakeAngleFigure(FigureTheme theme, std::mt19937 &engine, FigureMaking making)
 {
     const CornerRange range = CornersOf[static_cast<std::size_t>(theme)];
     for (;;) {
@@ -252,7 +257,7 @@ AngleFigure MakeAngleFigure(FigureTheme theme, std::mt19937 &engine)
         const std::vector<std::int32_t> interior = DrawInteriors(outside, engine);
         if (std::count(interior.begin(), interior.end(), 90) > 1)
             continue;
-        if (std::optional<AngleFigure> figure = Draw(theme, outside, interior, unknown, engine))
+        if (std::optional<AngleFigure> figure = Draw(theme, outside, interior, unknown, engine, making))
             return std::move(*figure);
     }
 }

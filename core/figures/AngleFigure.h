@@ -91,7 +91,13 @@ std::string LabelText(const AngleFigure &figure, std::size_t corner);
 // The half width and half height of a label's box.
 std::array<double, 2> LabelHalfSize(const std::string &text);
 
-AngleFigure MakeAngleFigure(FigureTheme theme, std::mt19937 &engine);
+// What a figure is made with: its drawing, or its angles alone, which is all
+// that marking answers against it needs. Either takes the same draws from
+// the engine, so that both give the same angles.
+enum class FigureMaking { Drawn, AnglesOnly };
+
+AngleFigure MakeAngleFigure(FigureTheme theme, std::mt19937 &engine,
+                            FigureMaking making = FigureMaking::Drawn);
 
 // What makes two figures the same question: the corners' angles and how each
 // is shown, read round the polygon from ∠x either way; neither the size nor

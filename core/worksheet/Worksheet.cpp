@@ -70,17 +70,18 @@ std::string HeadingOf(const std::string &title, const SheetVersion &version)
 SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
                              std::set<std::vector<std::int32_t>> &drawn, SheetParts parts)
 {
-    AngleFigure figure = MakeAngleFigure(theme, engine);
+    const FigureMaking making = parts == SheetParts::Whole ? FigureMaking::Drawn : FigureMaking::AnglesOnly;
+    AngleFigure figure = MakeAngleFigure(theme, engine, making);
     while (!drawn.insert(FigureSignature(figure)).second)
-        figure = MakeAngleFigure(theme, engine);
+        figure = MakeAngleFigure(theme, engine, making);
     return {-1,
             static_cast<std::int32_t>(ThemeCount) + static_cast<std::int32_t>(theme),
             {},
             std::string(sheet::FigureQuestion),
             std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
             parts == SheetParts::Whole ? FigureSvg(figure) : std::string(),
-            std::make_shared<const QuestionParts>(
-                QuestionParts{parts == SheetParts::Whole ? FigureWorking(figure) : WorkingLines{}, FigureSlips(figure)})};
+            std::make_shared<const QuestionParts>(QuestionParts{
+                parts == SheetParts::Whole ? FigureWorking(figure) : WorkingLines{}, FigureSlips(figure)})};
 }
 
 // The figures dealt in among the questions, both kept in their order, each
@@ -131,7 +132,8 @@ std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion:
 // reorder the questions of the sheet by theme.
 std::uint32_t SeedOf(const SheetSettings &settings)
 {
-    return static_cast<std::uint32_t>(settings.SheetNumber) * 2u + (settings.Order == SheetOrder::Mixed ? 1u : 0u);
+    return static_cast<std::uint32_t>(settings.SheetNumber) * 2u +
+           (settings.Order == SheetOrder::Mixed ? 1u : 0u);
 }
 
 } // namespace
@@ -177,8 +179,9 @@ struct SheetDealer::State {
     {
         std::shared_ptr<const QuestionParts> &known = Entries[slot];
         if (!known)
-            known = std::make_shared<const QuestionParts>(QuestionParts{
-                Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{}, BankSlips(theme, question)});
+            known = std::make_shared<const QuestionParts>(
+                QuestionParts{Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{},
+                              BankSlips(theme, question)});
         return known;
     }
 };
@@ -250,8 +253,8 @@ SheetVersion SheetDealer::DealNext()
     return version;
 }
 
-std::variant<SheetDealer, SheetProblems> StartWorksheet(const QuestionBank &bank, const SheetSettings &settings,
-                                                        SheetParts parts)
+std::variant<SheetDealer, SheetProblems> StartWorksheet(const QuestionBank &bank,
+                                                        const SheetSettings &settings, SheetParts parts)
 {
     if (SheetProblems problems = CheckSheetSettings(settings); problems.Any())
         return problems;

@@ -67,8 +67,8 @@ struct Worksheet {
 std::string VersionMark(std::int32_t sheetNumber, std::int32_t version);
 
 // What a sheet is made with: everything, or what marking its answers again
-// needs (no figure's SVG, no working), for a class's tally. Either way the
-// same questions, answers and slips.
+// needs (its figures' angles, not their drawing; no working), for a class's
+// tally. Either way the same questions, answers and slips.
 enum class SheetParts { Whole, ForMarking };
 
 // A worksheet's versions dealt one at a time, in order, each exactly as
