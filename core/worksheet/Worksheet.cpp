@@ -2,6 +2,7 @@
 
 #include "drill/DrillMaker.h"
 #include "figures/AngleFigure.h"
+#include "figures/FigureDescription.h"
 #include "figures/FigureSvg.h"
 #include "worksheet/SheetRandom.h"
 #include "worksheet/WorksheetTexts.h"
@@ -80,8 +81,10 @@ SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
             std::string(sheet::FigureQuestion),
             std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
             parts == SheetParts::Whole ? FigureSvg(figure) : std::string(),
-            std::make_shared<const QuestionParts>(QuestionParts{
-                parts == SheetParts::Whole ? FigureWorking(figure) : WorkingLines{}, FigureSlips(figure)})};
+            std::make_shared<const QuestionParts>(
+                parts == SheetParts::Whole
+                    ? QuestionParts{FigureWorking(figure), FigureSlips(figure), FigureDescription(figure)}
+                    : QuestionParts{{}, FigureSlips(figure), {}})};
 }
 
 // The figures dealt in among the questions, both kept in their order, each
@@ -181,7 +184,8 @@ struct SheetDealer::State {
         if (!known)
             known = std::make_shared<const QuestionParts>(
                 QuestionParts{Parts == SheetParts::Whole ? BankWorking(theme, question) : WorkingLines{},
-                              BankSlips(theme, question)});
+                              BankSlips(theme, question),
+                              {}});
         return known;
     }
 };

@@ -30,10 +30,12 @@
 
 namespace drill {
 
-// How a question's answer is worked out, and what a wrong answer may tell.
+// How a question's answer is worked out, and what a wrong answer may tell;
+// for a figure, also the figure told in words, for a screen reader.
 struct QuestionParts {
     WorkingLines Working;
     SlipList Slips;
+    std::string Description; // empty for a question in words
 };
 
 struct SheetQuestion {
@@ -49,6 +51,7 @@ struct SheetQuestion {
 
     const WorkingLines &Working() const { return Parts->Working; }
     const SlipList &Slips() const { return Parts->Slips; }
+    const std::string &Description() const { return Parts->Description; }
 };
 
 struct SheetVersion {
@@ -67,8 +70,8 @@ struct Worksheet {
 std::string VersionMark(std::int32_t sheetNumber, std::int32_t version);
 
 // What a sheet is made with: everything, or what marking its answers again
-// needs (its figures' angles, not their drawing; no working), for a class's
-// tally. Either way the same questions, answers and slips.
+// needs (its figures' angles, not their drawing or description; no working),
+// for a class's tally. Either way the same questions, answers and slips.
 enum class SheetParts { Whole, ForMarking };
 
 // A worksheet's versions dealt one at a time, in order, each exactly as

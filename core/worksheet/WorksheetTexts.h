@@ -32,6 +32,24 @@ inline constexpr std::string_view FigureAnswerLead = "∠x = ";
 // Where a figure stands, in a text that cannot hold it.
 inline constexpr std::string_view FigurePlace = "（図）";
 
+// A figure as a screen reader gives it, read round from its top vertex as a
+// teacher reads it aloud: 「五角形の図。内角は、上の頂点から時計回りに 73°、
+// 127°、∠x、84°、94°。」; where both kinds are shown, each angle says its kind,
+// 「…時計回りに、内角 97°、外角 ∠x、…」.
+namespace readAloud {
+inline constexpr std::string_view OfFigure = "の図。";
+inline constexpr std::string_view Interiors = "内角は、";
+inline constexpr std::string_view Exteriors = "外角は、";
+// From the top vertex, or from the left of the two that end a level top side.
+inline constexpr std::string_view FromTop = "上の頂点から時計回りに";
+inline constexpr std::string_view FromTopLeft = "左上の頂点から時計回りに";
+inline constexpr std::string_view Interior = "内角 ";
+inline constexpr std::string_view Exterior = "外角 ";
+inline constexpr std::string_view Unknown = "∠x";
+inline constexpr std::string_view Between = "、";
+inline constexpr std::string_view End = "。";
+} // namespace readAloud
+
 inline constexpr std::string_view DefaultTitle = "多角形の内角・外角";
 // Where no pupil's name is printed, the line the pupil fills in.
 inline constexpr std::string_view NameLine = "　年　組　番　名前";

@@ -1,0 +1,60 @@
+#include "figures/FigureDescription.h"
+
+#include "working/QuestionNumbers.h"
+#include "worksheet/WorksheetTexts.h"
+
+namespace drill {
+namespace {
+
+// Vertices this near the top one in height, in millimetres, look level with
+// it: a top side the eye takes as flat.
+constexpr double LevelTop = 1;
+
+} // namespace
+
+std::string FigureDescription(const AngleFigure &figure)
+{
+    namespace words = sheet::readAloud;
+    const std::vector<FigureCorner> &corners = figure.Corners;
+    const std::size_t n = corners.size();
+    std::size_t top = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (corners[i].Vertex.Y < corners[top].Vertex.Y)
+            top = i;
+    std::size_t start = top;
+    bool levelTop = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == top || corners[i].Vertex.Y - corners[top].Vertex.Y >= LevelTop)
+            continue;
+        levelTop = true;
+        if (corners[i].Vertex.X < corners[start].Vertex.X)
+            start = i;
+    }
+    // Clockwise as drawn, y downwards: the corners' order where its signed area is positive.
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const FigurePoint a = corners[i].Vertex;
+        const FigurePoint b = corners[(i + 1) % n].Vertex;
+        area += a.X * b.Y - b.X * a.Y;
+    }
+    const std::size_t step = area > 0 ? 1 : n - 1;
+
+    std::string text = PolygonName(static_cast<std::int32_t>(n));
+    text += words::OfFigure;
+    const bool mixed = figure.Theme == FigureTheme::Mixed;
+    if (!mixed)
+        text += figure.Theme == FigureTheme::Exterior ? words::Exteriors : words::Interiors;
+    text += levelTop ? words::FromTopLeft : words::FromTop;
+    text += mixed ? words::Between : " ";
+    for (std::size_t k = 0, i = start; k < n; ++k, i = (i + step) % n) {
+        if (k > 0)
+            text += words::Between;
+        if (mixed)
+            text += corners[i].Outside ? words::Exterior : words::Interior;
+        text += i == figure.Unknown ? std::string(words::Unknown) : LabelText(figure, i);
+    }
+    text += words::End;
+    return text;
+}
+
+} // namespace drill
