@@ -80,7 +80,7 @@ std::string QuestionsHtml(const Worksheet &worksheet)
                 html += "<br><img src=\"data:image/svg+xml;base64,";
                 AppendBase64(html, question.Figure);
                 html += "\" style=\"" + SizeOf(FigureStyle::Width, FigureStyle::Height) + "\" alt=\"";
-                AppendEscaped(html, sheet::FigurePlace);
+                AppendEscaped(html, question.Description());
                 html += "\">";
             }
             html += "</p>\n";

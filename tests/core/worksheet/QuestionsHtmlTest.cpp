@@ -1,7 +1,7 @@
 // The questions as HTML for a word processor: every version's heading and
 // numbered questions as text, markup typed into a title or a name shown as
 // typed, and each figure an image at its question's place whose data is the
-// figure's own SVG.
+// figure's own SVG and whose text tells the figure in words.
 #include "worksheet/QuestionsHtml.h"
 
 #include "FilledBank.h"
@@ -49,23 +49,32 @@ TEST(QuestionsHtml, HoldsEveryQuestionWithItsFigureAsAnImageOfItsSvg)
 
     // The figures, in the order of the questions, each after its question's text.
     std::vector<std::string> figures;
+    std::vector<std::string> descriptions;
     std::string questions;
     for (const drill::SheetVersion &version : sheet.Versions)
         for (const drill::SheetQuestion &question : version.Questions) {
             questions += "<p>" + question.Number + ' ' + question.Question;
             if (!question.Figure.empty()) {
                 figures.push_back(question.Figure);
+                descriptions.push_back(question.Description());
                 questions += "<br><img";
             }
             questions += '|';
         }
     ASSERT_EQ(figures.size(), 8u);
-    const std::regex image{
-        "<img src=\"data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)\" style=\"width:60mm;height:45mm\""};
+    // Each image's text the figure told in words, for a reader who cannot see it.
+    const std::regex image{"<img src=\"data:image/svg\\+xml;base64,([A-Za-z0-9+/=]+)\" "
+                           "style=\"width:60mm;height:45mm\" alt=\"([^\"<>]*)\">"};
     std::vector<std::string> imaged;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), image); it != std::sregex_iterator(); ++it)
+    std::vector<std::string> alts;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), image); it != std::sregex_iterator(); ++it) {
         imaged.push_back(FromBase64((*it)[1]));
+        alts.push_back((*it)[2]);
+    }
     EXPECT_EQ(imaged, figures);
+    EXPECT_EQ(alts, descriptions);
+    for (const std::string &alt : alts)
+        EXPECT_TRUE(alt.ends_with("。")) << alt;
 
     // Each question's paragraph in order, an image in it only where it has a figure.
     std::string shown;
