@@ -5,8 +5,8 @@
 //
 // A class of 40 is 1,600 questions, remade at every change of a field, so
 // the sheets come over lean: each question as its number, bank entry and
-// theme (a figure question with its answer, figure and working), the bank's
-// texts handed once, when the first sheet is made. The figures' SVG texts
+// theme (a figure question with its answer, figure, working and description),
+// the bank's texts handed once, when the first sheet is made. The figures' SVG texts
 // come apart from the JSON, one text for all, which needs neither escaping
 // nor parsing: a class's figures are megabytes.
 #include "shared-door.h"
@@ -60,8 +60,8 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
 
 // Each question in words as [number, entry, theme]: its texts and working
 // are the bank's entry's; each figure question as [number, -1, theme,
-// answer, bytes, working], its figure's SVG text the next so many bytes of
-// the handed figures. Each version with where its pages begin. The versions
+// answer, bytes, working, description], its figure's SVG text the next so
+// many bytes of the handed figures. Each version with where its pages begin. The versions
 // from `from` to before `to`, of the `versionCount` the settings make.
 // Begins the answer's object, which its caller ends.
 void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet, std::int32_t versionCount,
@@ -89,6 +89,7 @@ void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet, std::int3
                 json.String(question.Answer).Number(static_cast<std::int64_t>(question.Figure.size()));
                 handedFigures += question.Figure;
                 WriteLines(json, question.Working());
+                json.String(question.Description());
             }
             json.EndArray();
         }

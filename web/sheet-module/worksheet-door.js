@@ -24,7 +24,7 @@ const dealt = (settings, from, to) => {
     name,
     heading,
     pageStarts,
-    questions: questions.map(([number, entry, theme, answer, figureBytes, working]) =>
+    questions: questions.map(([number, entry, theme, answer, figureBytes, working, description]) =>
       answer === undefined
         ? {
             number,
@@ -35,7 +35,16 @@ const dealt = (settings, from, to) => {
             figure: '',
             working: sheetBank.workings[entry],
           }
-        : { number, entry, theme, question: sheetBank.figureQuestion, answer, figure: nextFigure(figureBytes), working },
+        : {
+            number,
+            entry,
+            theme,
+            question: sheetBank.figureQuestion,
+            answer,
+            figure: nextFigure(figureBytes),
+            working,
+            description,
+          },
     ),
   }));
   return made;

@@ -54,7 +54,7 @@ function questionItem(question, index, texts) {
   );
   const feedback = element('div', { className: 'check-feedback' }, wrong, right);
   const figure = question.figure
-    ? element('div', { className: 'figure', role: 'img', 'aria-label': texts.figurePlace })
+    ? element('div', { className: 'figure', role: 'img', 'aria-label': question.description })
     : null;
   if (figure) figure.innerHTML = question.figure;
   const item = element(
@@ -82,7 +82,7 @@ export function buildCheckSheet({ holder, sheet, version, address, core, texts, 
   const heading = element('h3', { id: 'CheckSheetHeading', className: 'check-sheet-heading' }, version.heading);
   const nameField = element('input', { type: 'text', id: 'PupilName', autocomplete: 'off', maxLength: texts.limits.maxNameLength });
   const score = element('p', { id: 'CheckScore', className: 'check-score', tabIndex: -1 });
-  const items = version.questions.map((question, index) => questionItem(question, index, { ...check, figurePlace: texts.figurePlace }));
+  const items = version.questions.map((question, index) => questionItem(question, index, check));
   const questions = element('ol', { className: 'check-questions' }, ...items.map(({ item }) => item));
   const button = (id, caption) => element('button', { type: 'button', id }, caption);
   const markButton = button('MarkAnswers', check.markButton);

@@ -69,7 +69,8 @@ function models(texts) {
       element('span', { className: 'answer-room' }, element('span', { className: 'answer-label' }, texts.answerLabel)),
     ),
     // The figure, an SVG text from the core, stands between the question and
-    // the room for its answer; a screen reader hears it as a figure.
+    // the room for its answer; a screen reader hears it as the core tells it
+    // in words, its name put in when the question's texts are.
     figureQuestion: element(
       'li',
       { className: 'question figure-question' },
@@ -168,7 +169,10 @@ function fillVersionPage(page, heading, questions, corner, inSight, waiting) {
     const [number, text, holder] = items[index].children;
     setText(number, question.number);
     setText(text, question.question);
-    if (question.figure) place(holder, figureDrawing(question.figure));
+    if (!question.figure) return;
+    // At once, drawn or not: the name is the figure that prints here.
+    if (holder.getAttribute('aria-label') !== question.description) holder.setAttribute('aria-label', question.description);
+    place(holder, figureDrawing(question.figure));
   });
 }
 
