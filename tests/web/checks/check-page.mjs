@@ -1,6 +1,7 @@
 // The pupils' marking page, 答え合わせ, opened from a version's address: it
 // shows the version's heading and questions as the core makes them, figures
-// too, each with a field named 「(n)の答え」; 「答え合わせ」 marks every answer
+// too, each a picture a screen reader names by the core's description of it,
+// each question with a field named 「(n)の答え」, axe finding no violation; 「答え合わせ」 marks every answer
 // at once, right ones in every form the core accepts 「○」, wrong ones 「×」
 // with the right answer and its working under them, empty ones 「未回答」,
 // and the score above; markup typed as an answer is shown as typed and runs
@@ -11,6 +12,7 @@
 // leaves unrendered until scrolled near, keep the heights they were laid out
 // with, so that none moves what lies below it as it comes into sight.
 import { join } from 'node:path';
+import { axeViolations, namesOf, picturesNamed } from '../lib/axe.mjs';
 import { answerForms, checkFragment, checkShows, readCheckSheet, typeAnswers } from '../lib/check.mjs';
 import { resizeViewport } from '../lib/viewport.mjs';
 import { serve } from '../lib/serve.mjs';
@@ -55,6 +57,14 @@ export default async function checkPage(ctx) {
       assert.equal(Boolean(question.figure), Boolean(version.questions[at].figure), `${question.number}: a figure where the sheet has one`);
       assert.equal(question.label, `${question.number}${texts.answerFieldSuffix}`, `${question.number}: its field's label`);
     });
+    // A pupil who hears the page hears each figure as the core describes it.
+    const described = version.questions.filter((question) => question.figure).map((question) => question.description);
+    assert.equal(described.length, 3, 'a figure of each theme');
+    const named = await namesOf(page, '#CheckSheet .figure');
+    assert.deepEqual(named.axe, described, "each figure's name the core's description of it");
+    if (named.browser) assert.ok(picturesNamed(named.browser, described), `Chromium's tree names each figure so: ${JSON.stringify(named.browser)}`);
+    assert.deepEqual(await axeViolations(page), [], 'the version as it opens: axe finds no violation');
+    note(`figures named by the core's descriptions: ${described.map((text) => `「${text}」`).join(' ')}`);
     const inputMode = await page.evaluate(() => [...document.querySelectorAll('#CheckSheet .check-input')].map((input) => input.inputMode));
     assert.ok(inputMode.every((mode) => mode === 'numeric'), 'every field asks a tablet for its number keys');
     await page.screenshot(join(artifacts, `check-page-${engine}-desktop-before.png`));

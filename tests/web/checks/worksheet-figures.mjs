@@ -1,13 +1,15 @@
 // Figure questions in the worksheet view: figures asked for through their
 // count fields show in the preview as the core draws them, a figure question
 // taking the room of four, a version run on to a second page headed as
-// continued; the address restores them. 「問題をコピー」 puts the questions on
+// continued, each figure a picture a screen reader names by the core's
+// description of it, and axe finds no violation; the address restores them. 「問題をコピー」 puts the questions on
 // the X clipboard as plain text, with 「（図）」 at each figure's place, and
 // as HTML with each figure an image of the core's own SVG, which
 // LibreOffice Writer pastes as one graphic a figure (in Chromium: a Writer run
 // is half a minute); 「解答をコピー」 stays plain text, ∠x's answers in it.
 // Neither copy logs an error in the console.
 import { join } from 'node:path';
+import { axeViolations, namesOf, picturesNamed } from '../lib/axe.mjs';
 import { openSite } from '../lib/site.mjs';
 import { CountIds, expectedPages, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { offer, paste, pasteWhen, RichFormat, targets } from '../lib/xclip.mjs';
@@ -52,18 +54,32 @@ export default async function figures(ctx) {
   await page.screenshot(join(artifacts, `worksheet-figures-${engine}.png`));
   note(`2 versions of 1 question and 6 figures: the preview's figures the core's, each version on 2 pages`);
 
+  // Each figure named for a screen reader by what the core says it shows.
+  const descriptions = (sheets) =>
+    sheets.versions.flatMap((version) => version.questions.filter((q) => q.figure).map((q) => q.description));
+  const described = descriptions(made);
+  assert.ok(described.every((text) => text.includes('∠x') && text.length > texts.figurePlace.length), `the core describes each figure: ${described}`);
+  const named = await namesOf(page, '#Preview .figure');
+  assert.deepEqual(named.axe, described, "each figure's name the core's description of it");
+  if (named.browser) assert.ok(picturesNamed(named.browser, described), `Chromium's tree names each figure so: ${JSON.stringify(named.browser)}`);
+  assert.deepEqual(await axeViolations(page), [], 'with figures: axe finds no violation');
+  note(`each figure named by the core's description, e.g. 「${described[0]}」; axe clean`);
+
   // A new sheet number: the figures of the first page, in sight, are drawn at
   // once, the others once the fields rest; printing at once prints them all.
   const changedAndPrinted = await page.evaluate(() => {
     const points = () => [...document.querySelectorAll('#Preview .version-page')].map((shown) =>
       [...shown.querySelectorAll('.figure polygon')].map((polygon) => polygon.getAttribute('points')));
-    window.print = () => (window.printedFigures = points());
+    window.print = () => {
+      window.printedFigures = points();
+      window.printedNames = [...document.querySelectorAll('#Preview .figure')].map((figure) => figure.getAttribute('aria-label'));
+    };
     const number = document.getElementById('SheetNumber');
     number.value = '809';
     number.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText' }));
     const atOnce = points();
     document.getElementById('PrintButton').click();
-    return { atOnce, printed: window.printedFigures };
+    return { atOnce, printed: window.printedFigures, names: window.printedNames };
   });
   // Each version page's figures, as their polygons' points, as the core makes them.
   const renumbered = core.makeWorksheet(await page.evaluate(readFields));
@@ -72,6 +88,7 @@ export default async function figures(ctx) {
   );
   assert.deepEqual(changedAndPrinted.atOnce[0], wanted[0], "the first page's figures drawn at once");
   assert.deepEqual(changedAndPrinted.printed, wanted, 'printing at once prints every figure of the new number');
+  assert.deepEqual(changedAndPrinted.names, descriptions(renumbered), "printing at once, every figure named by the new number's description");
   note(`a new number: ${changedAndPrinted.atOnce.flat().filter((shown, at) => shown === wanted.flat()[at]).length} of 12 figures drawn at once, all 12 when printing at once`);
   await page.evaluate(fill, { SheetNumber: '808' });
   await previewMatchesCore(page, assert, 'the first number again');
