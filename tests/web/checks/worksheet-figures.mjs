@@ -2,11 +2,12 @@
 // count fields show in the preview as the core draws them, a figure question
 // taking the room of four, a version run on to a second page headed as
 // continued, each figure a picture a screen reader names by the core's
-// description of it, and axe finds no violation; the address restores them. 「問題をコピー」 puts the questions on
-// the X clipboard as plain text, with 「（図）」 at each figure's place, and
-// as HTML with each figure an image of the core's own SVG, which
-// LibreOffice Writer pastes as one graphic a figure (in Chromium: a Writer run
-// is half a minute); 「解答をコピー」 stays plain text, ∠x's answers in it.
+// description of it, and axe finds no violation; the address restores them.
+// 「問題をコピー」 puts the questions on the X clipboard as plain text, with
+// 「（図）」 at each figure's place, and as HTML with each figure an image of
+// the core's own SVG, its text the core's description, which LibreOffice
+// Writer pastes as one graphic a figure (in Chromium: a Writer run is half a
+// minute); 「解答をコピー」 stays plain text, ∠x's answers in it.
 // Neither copy logs an error in the console.
 import { join } from 'node:path';
 import { axeViolations, namesOf, picturesNamed } from '../lib/axe.mjs';
@@ -119,6 +120,8 @@ export default async function figures(ctx) {
     if (offered.includes('text/html')) {
       const html = (await paste('text/html')).toString('utf8');
       assert.deepEqual(imagesOf(html), figuresMade, 'the HTML holds each figure, in order, as an image of its SVG');
+      const alts = [...html.matchAll(/<img[^>]* alt="([^"]*)"/g)].map(([, alt]) => alt);
+      assert.deepEqual(alts, described, "each image's text the core's description of its figure");
       assert.equal(said, texts.questionsCopied, 'the status says the questions were copied');
       note(`questions copied: text with ${marked} × ${texts.figurePlace}, HTML with 12 figures; targets: ${offered.join(' ')}`);
       if (engine === 'chromium') {
