@@ -6,9 +6,9 @@
 // A class of 40 is 1,600 questions, remade at every change of a field, so
 // the sheets come over lean: each question as its number, bank entry and
 // theme (a figure question with its answer, figure, working and description),
-// the bank's texts handed once, when the first sheet is made. The figures' SVG texts
-// come apart from the JSON, one text for all, which needs neither escaping
-// nor parsing: a class's figures are megabytes.
+// the bank's texts handed once, when the first sheet is made. The figures' SVG
+// texts and descriptions come apart from the JSON, one text for all, which
+// needs neither escaping nor parsing: a class's figures are megabytes.
 #include "shared-door.h"
 
 #include "codes/CheckCode.h"
@@ -27,7 +27,7 @@
 namespace door {
 namespace {
 
-// The figures of the sheets last handed, one after another.
+// The figures of the sheets last handed, each with its description, one after another.
 std::string handedFigures;
 
 // The fields' problems; begins the answer's object, which its caller ends.
@@ -60,9 +60,10 @@ void WriteProblems(JsonText &json, const drill::SheetProblems &problems)
 
 // Each question in words as [number, entry, theme]: its texts and working
 // are the bank's entry's; each figure question as [number, -1, theme,
-// answer, bytes, working, description], its figure's SVG text the next so
-// many bytes of the handed figures. Each version with where its pages begin. The versions
-// from `from` to before `to`, of the `versionCount` the settings make.
+// answer, bytes, working, bytes], its figure's SVG text and then its
+// description the next so many bytes of the handed figures. Each version
+// with where its pages begin. The versions from `from` to before `to`, of
+// the `versionCount` the settings make.
 // Begins the answer's object, which its caller ends.
 void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet, std::int32_t versionCount,
                     std::size_t from, std::size_t to)
@@ -89,7 +90,8 @@ void WriteWorksheet(JsonText &json, const drill::Worksheet &worksheet, std::int3
                 json.String(question.Answer).Number(static_cast<std::int64_t>(question.Figure.size()));
                 handedFigures += question.Figure;
                 WriteLines(json, question.Working());
-                json.String(question.Description());
+                json.Number(static_cast<std::int64_t>(question.Description().size()));
+                handedFigures += question.Description();
             }
             json.EndArray();
         }
@@ -199,7 +201,7 @@ EMSCRIPTEN_KEEPALIVE const char *drill_make_worksheet(bool mixed, int from, int 
     return door::HandJson(json);
 }
 
-// The figures of the sheets last made: see WriteWorksheet.
+// The figures and their descriptions of the sheets last made: see WriteWorksheet.
 EMSCRIPTEN_KEEPALIVE const char *drill_handed_figures()
 {
     return door::handedFigures.data();

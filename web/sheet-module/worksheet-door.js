@@ -14,7 +14,7 @@ const dealt = (settings, from, to) => {
   const made = jsonOf(_drill_make_worksheet(writeForm(settings), from, Math.min(to, 0x7fffffff)));
   if (!made.ok) return made;
   if (!sheetBank) sheetBank = jsonOf(_drill_worksheet_bank());
-  // The figures one after another, in the order their questions come.
+  // The figures and their descriptions one after another, in the order their questions come.
   // Each decoded apart: a text of megabytes decoded at once took Node.js
   // three times as long by the byte as many small ones.
   let figureAt = _drill_handed_figures();
@@ -24,7 +24,7 @@ const dealt = (settings, from, to) => {
     name,
     heading,
     pageStarts,
-    questions: questions.map(([number, entry, theme, answer, figureBytes, working, description]) =>
+    questions: questions.map(([number, entry, theme, answer, figureBytes, working, descriptionBytes]) =>
       answer === undefined
         ? {
             number,
@@ -41,9 +41,10 @@ const dealt = (settings, from, to) => {
             theme,
             question: sheetBank.figureQuestion,
             answer,
+            // Its drawing, then its description, as the core handed them.
             figure: nextFigure(figureBytes),
             working,
-            description,
+            description: nextFigure(descriptionBytes),
           },
     ),
   }));
