@@ -42,9 +42,7 @@ std::vector<std::int32_t> DrawInteriors(const std::vector<bool> &outside, std::m
 {
     const auto n = static_cast<std::int32_t>(outside.size());
     constexpr std::int32_t low = Limits::MinInterior;
-    const auto high = [&](std::size_t i) {
-        return outside[i] ? 180 - Limits::MinShownExterior : Limits::MaxInterior;
-    };
+    const auto high = [&](std::size_t i) { return outside[i] ? 180 - Limits::MinShownExterior : Limits::MaxInterior; };
     std::vector<std::size_t> order(outside.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     Shuffle(order, engine);
@@ -58,8 +56,7 @@ std::vector<std::int32_t> DrawInteriors(const std::vector<bool> &outside, std::m
     for (const std::size_t k : order) {
         lowRest -= low;
         highRest -= high(k);
-        interior[k] =
-            DrawBetween(engine, std::max(low, remaining - highRest), std::min(high(k), remaining - lowRest));
+        interior[k] = DrawBetween(engine, std::max(low, remaining - highRest), std::min(high(k), remaining - lowRest));
         remaining -= interior[k];
     }
     return interior;

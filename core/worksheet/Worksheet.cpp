@@ -135,8 +135,7 @@ std::string NumberedLines(const Worksheet &worksheet, std::string SheetQuestion:
 // reorder the questions of the sheet by theme.
 std::uint32_t SeedOf(const SheetSettings &settings)
 {
-    return static_cast<std::uint32_t>(settings.SheetNumber) * 2u +
-           (settings.Order == SheetOrder::Mixed ? 1u : 0u);
+    return static_cast<std::uint32_t>(settings.SheetNumber) * 2u + (settings.Order == SheetOrder::Mixed ? 1u : 0u);
 }
 
 } // namespace
@@ -257,8 +256,8 @@ SheetVersion SheetDealer::DealNext()
     return version;
 }
 
-std::variant<SheetDealer, SheetProblems> StartWorksheet(const QuestionBank &bank,
-                                                        const SheetSettings &settings, SheetParts parts)
+std::variant<SheetDealer, SheetProblems> StartWorksheet(const QuestionBank &bank, const SheetSettings &settings,
+                                                        SheetParts parts)
 {
     if (SheetProblems problems = CheckSheetSettings(settings); problems.Any())
         return problems;

@@ -1,16 +1,17 @@
 // The pupils' marking page, 答え合わせ, opened from a version's address: it
 // shows the version's heading and questions as the core makes them, figures
 // too, each a picture a screen reader names by the core's description of it,
-// each question with a field named 「(n)の答え」, axe finding no violation; 「答え合わせ」 marks every answer
-// at once, right ones in every form the core accepts 「○」, wrong ones 「×」
-// with the right answer and its working under them, empty ones 「未回答」,
-// and the score above; markup typed as an answer is shown as typed and runs
-// nothing; a reload keeps the answers and the marks; 「まちがえた問題をもう一度」
-// empties only the wrong and unanswered fields; nothing is asked of any
-// server but the page's own files; and on a phone's width it reads and marks
-// without scrolling sideways, and the questions out of sight, which the page
-// leaves unrendered until scrolled near, keep the heights they were laid out
-// with, so that none moves what lies below it as it comes into sight.
+// each question with a field named 「(n)の答え」, axe finding no violation;
+// 「答え合わせ」 marks every answer at once, right ones in every form the core
+// accepts 「○」, wrong ones 「×」 with the right answer and its working under
+// them, empty ones 「未回答」, and the score above; markup typed as an answer
+// is shown as typed and runs nothing; a reload keeps the answers and the
+// marks; 「まちがえた問題をもう一度」 empties only the wrong and unanswered
+// fields; nothing is asked of any server but the page's own files; and on a
+// phone's width it reads and marks without scrolling sideways, and the
+// questions out of sight, which the page leaves unrendered until scrolled
+// near, keep the heights they were laid out with, so that none moves what lies
+// below it as it comes into sight.
 import { join } from 'node:path';
 import { axeViolations, namesOf, picturesNamed } from '../lib/axe.mjs';
 import { answerForms, checkFragment, checkShows, readCheckSheet, typeAnswers } from '../lib/check.mjs';
