@@ -25,9 +25,11 @@
 
 namespace drill {
 
-// The sheet's figure themes: every interior angle shown; every exterior angle
-// shown, each with a side extended; some of each.
-enum class FigureTheme { Interior, Exterior, Mixed };
+// The sheet's figure themes: a polygon with every interior angle shown; with
+// every exterior angle shown, each with a side extended; with some of each;
+// then the figures of lines (LineFigure.h): a triangle with a side extended,
+// a line bent between two parallels, a boomerang.
+enum class FigureTheme { Interior, Exterior, Mixed, TriangleExterior, Parallels, Boomerang };
 
 // The drawing's measures, in millimetres where not said otherwise.
 struct FigureStyle {
