@@ -47,10 +47,28 @@ void AppendPoint(std::string &svg, FigurePoint point)
     AppendMillimetres(svg, point.Y);
 }
 
+// A text centred on its point: the baseline sits below the centre by half of
+// what the text reaches above it less what it reaches below.
+void AppendText(std::string &svg, FigurePoint centre, const std::string &text, bool italic)
+{
+    const double baseline = (Style::Ascent - Style::Descent) * Style::FontSize / 2;
+    svg += "<text";
+    AppendAttribute(svg, "x", centre.X);
+    AppendAttribute(svg, "y", centre.Y + baseline);
+    AppendAttribute(svg, "font-size", Style::FontSize);
+    svg += " font-family=\"sans-serif\" text-anchor=\"middle\"";
+    if (italic)
+        svg += " font-style=\"italic\"";
+    svg += '>';
+    svg += text;
+    svg += "</text>\n";
+}
+
 } // namespace
 
-std::string FigureSvg(const AngleFigure &figure)
+std::string FigureSvg(const FigureDrawing &drawing)
 {
+    const std::vector<FigurePoint> &points = drawing.Points;
     std::string svg;
     svg.reserve(2048);
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
@@ -61,60 +79,56 @@ std::string FigureSvg(const AngleFigure &figure)
     AppendMillimetres(svg, Style::Width);
     svg += "mm\" height=\"";
     AppendMillimetres(svg, Style::Height);
-    svg += "mm\">\n<polygon points=\"";
-    for (std::size_t i = 0; i < figure.Corners.size(); ++i) {
-        if (i > 0)
-            svg += ' ';
-        AppendMillimetres(svg, figure.Corners[i].Vertex.X);
-        svg += ',';
-        AppendMillimetres(svg, figure.Corners[i].Vertex.Y);
+    svg += "mm\">\n";
+    if (!drawing.Outline.empty()) {
+        svg += "<polygon points=\"";
+        for (std::size_t i = 0; i < drawing.Outline.size(); ++i) {
+            if (i > 0)
+                svg += ' ';
+            const FigurePoint corner = points[drawing.Outline[i]];
+            AppendMillimetres(svg, corner.X);
+            svg += ',';
+            AppendMillimetres(svg, corner.Y);
+        }
+        svg += "\" fill=\"white\" stroke=\"black\" stroke-width=\"0.3\" stroke-linejoin=\"round\"/>\n";
     }
-    svg += "\" fill=\"white\" stroke=\"black\" stroke-width=\"0.3\" stroke-linejoin=\"round\"/>\n";
 
-    for (const FigureCorner &corner : figure.Corners) {
-        if (!corner.Outside)
-            continue;
+    for (const auto &[from, to] : drawing.Lines) {
         svg += "<line";
-        AppendAttribute(svg, "x1", corner.Vertex.X);
-        AppendAttribute(svg, "y1", corner.Vertex.Y);
-        AppendAttribute(svg, "x2", corner.ExtensionEnd.X);
-        AppendAttribute(svg, "y2", corner.ExtensionEnd.Y);
+        AppendAttribute(svg, "x1", points[from].X);
+        AppendAttribute(svg, "y1", points[from].Y);
+        AppendAttribute(svg, "x2", points[to].X);
+        AppendAttribute(svg, "y2", points[to].Y);
         svg += " stroke=\"black\" stroke-width=\"0.3\"/>\n";
     }
 
-    for (const FigureCorner &corner : figure.Corners) {
+    for (const DrawnAngle &angle : drawing.Angles) {
         // The arc turns the short way from one ray to the other; in SVG's
         // frame that is clockwise, the sweep flag 1, when the cross product
         // of the two rays is positive.
-        const double cross = (corner.ArcFrom.X - corner.Vertex.X) * (corner.ArcTo.Y - corner.Vertex.Y) -
-                             (corner.ArcFrom.Y - corner.Vertex.Y) * (corner.ArcTo.X - corner.Vertex.X);
+        const FigurePoint vertex = points[angle.Vertex];
+        const double cross = (angle.ArcFrom.X - vertex.X) * (angle.ArcTo.Y - vertex.Y) -
+                             (angle.ArcFrom.Y - vertex.Y) * (angle.ArcTo.X - vertex.X);
         svg += "<path d=\"M ";
-        AppendPoint(svg, corner.ArcFrom);
+        AppendPoint(svg, angle.ArcFrom);
         svg += " A ";
-        AppendPoint(svg, {corner.ArcRadius, corner.ArcRadius});
+        AppendPoint(svg, {angle.ArcRadius, angle.ArcRadius});
         svg += cross > 0 ? " 0 0 1 " : " 0 0 0 ";
-        AppendPoint(svg, corner.ArcTo);
+        AppendPoint(svg, angle.ArcTo);
         svg += "\" fill=\"none\" stroke=\"black\" stroke-width=\"0.2\"/>\n";
     }
 
-    // The label's box is centred on its point: the baseline sits below the
-    // centre by half of what the text reaches above it less what it reaches below.
-    const double baseline = (Style::Ascent - Style::Descent) * Style::FontSize / 2;
-    for (std::size_t i = 0; i < figure.Corners.size(); ++i) {
-        const FigurePoint label = figure.Corners[i].Label;
-        svg += "<text";
-        AppendAttribute(svg, "x", label.X);
-        AppendAttribute(svg, "y", label.Y + baseline);
-        AppendAttribute(svg, "font-size", Style::FontSize);
-        svg += " font-family=\"sans-serif\" text-anchor=\"middle\"";
-        if (i == figure.Unknown)
-            svg += " font-style=\"italic\"";
-        svg += '>';
-        svg += LabelText(figure, i);
-        svg += "</text>\n";
-    }
+    for (const DrawnAngle &angle : drawing.Angles)
+        AppendText(svg, angle.Label, angle.Text, angle.Unknown);
+    for (const DrawnName &name : drawing.Names)
+        AppendText(svg, name.At, name.Text, true);
     svg += "</svg>\n";
     return svg;
+}
+
+std::string FigureSvg(const AngleFigure &figure)
+{
+    return FigureSvg(DrawingOf(figure));
 }
 
 } // namespace drill
