@@ -8,6 +8,26 @@
 namespace drill {
 namespace {
 
+// The working's words, every one kept here: the page's font is cut to the
+// characters of this file. Arrays, so that they join a std::string with 「+」.
+namespace words {
+constexpr char Unknown[] = "∠x";
+constexpr char Exterior[] = "外角は ";
+constexpr char ExteriorSum[] = "外角の和は ";
+constexpr char InteriorSum[] = "の内角の和は ";          // after the polygon's name
+constexpr char InteriorBeside[] = "ととなり合う内角は "; // after ∠x
+// The figures of lines: each reason as the textbooks give it, then its equation.
+constexpr char TriangleExterior[] = "三角形の外角は、それととなり合わない2つの内角の和に等しいから、";
+constexpr char AlternateAngles[] = "平行線の錯角は等しいから、";
+constexpr char Hence[] = "よって、";
+constexpr char SameReason[] = "同じ理由で、";
+// 「∠xの頂点を通り、…」, 「105°の角の頂点を通り、…」.
+constexpr char AngleOf[] = "の角";
+constexpr char ParallelThroughVertex[] = "の頂点を通り、ℓに平行な直線をひく。";
+constexpr char SplitIntoTriangles[] = "∠xをつくる辺の1つを延長して、2つの三角形に分ける。";
+constexpr char ExtendedSideExterior[] = "延長した辺がつくる外角は ";
+} // namespace words
+
 // A quantity of the working: the text that writes it and its value, made
 // together, so that no line can say one thing and compute another. A
 // quantity in degrees is written with 「°」; degrees over degrees is a plain
@@ -32,6 +52,12 @@ Quantity Number(std::int32_t value)
 Quantity Named(std::string_view name, std::int32_t value)
 {
     return {std::string(name), value, false};
+}
+
+// ∠x, standing for the value the working finds for it.
+Quantity UnknownAngle(std::int32_t value)
+{
+    return {std::string(words::Unknown), value, true};
 }
 
 Quantity Plus(const Quantity &a, const Quantity &b)
@@ -78,6 +104,12 @@ std::string Line(std::string_view lead, const Quantity &q)
     return std::string(lead) + q.Text + "＝" + value.Text;
 }
 
+// 「lead left＝right」: an equation the working states before it solves it.
+std::string Equation(std::string_view lead, const Quantity &left, const Quantity &right)
+{
+    return std::string(lead) + left.Text + "＝" + right.Text;
+}
+
 // The sum of a polygon's interior angles, 180°×(n−2).
 Quantity InteriorSum(std::int32_t sides)
 {
@@ -88,6 +120,12 @@ Quantity InteriorSum(std::int32_t sides)
 WorkingLines FromExterior(std::int32_t exterior)
 {
     return {Line("", Over(Degrees(360), Degrees(exterior)))};
+}
+
+// How many angles each form of a figure of lines gives.
+std::size_t GivenCount(LineForm form)
+{
+    return form == LineForm::AtDent ? 3 : 2;
 }
 
 } // namespace
@@ -137,7 +175,7 @@ WorkingLines BankWorking(std::size_t theme, std::string_view question)
         if (!k)
             return {};
         const Quantity exterior = Over(Degrees(180), InParentheses(Plus(Number(*k), Number(1))));
-        return {Line("外角は ", exterior), FromExterior(exterior.Value).front()};
+        return {Line(words::Exterior, exterior), FromExterior(exterior.Value).front()};
     }
     default:
         return {};
@@ -148,7 +186,7 @@ WorkingLines FigureWorking(const AngleFigure &figure)
 {
     const auto n = static_cast<std::int32_t>(figure.Corners.size());
     const FigureCorner &unknown = figure.Corners[figure.Unknown];
-    const std::string x = "∠x";
+    const std::string x(words::Unknown);
     // The given angles in order round the figure, from the corner after ∠x.
     std::vector<const FigureCorner *> given;
     given.reserve(figure.Corners.size() - 1);
@@ -160,7 +198,7 @@ WorkingLines FigureWorking(const AngleFigure &figure)
     terms.reserve(given.size());
     if (figure.Theme == FigureTheme::Exterior) {
         const Quantity whole = Degrees(360);
-        working.push_back("外角の和は " + whole.Text);
+        working.push_back(words::ExteriorSum + whole.Text);
         for (const FigureCorner *corner : given)
             terms.push_back(Degrees(ShownAngle(*corner)));
         working.push_back(Line(x + "＝", Minus(whole, SumOf(terms))));
@@ -177,16 +215,55 @@ WorkingLines FigureWorking(const AngleFigure &figure)
         terms.push_back(Degrees(interior.Value));
     }
     const Quantity sum = InteriorSum(n);
-    working.push_back(Line(PolygonName(n) + "の内角の和は ", sum));
+    working.push_back(Line(PolygonName(n) + words::InteriorSum, sum));
     const Quantity rest = Minus(Degrees(sum.Value), SumOf(terms));
     if (!unknown.Outside) {
         working.push_back(Line(x + "＝", rest));
         return working;
     }
     // ∠x is an exterior angle: what the sum leaves is the interior angle beside it.
-    working.push_back(Line(x + "ととなり合う内角は ", rest));
+    working.push_back(Line(x + words::InteriorBeside, rest));
     working.push_back(Line(x + "＝", Minus(Degrees(180), Degrees(rest.Value))));
     return working;
+}
+
+WorkingLines FigureWorking(const LineFigure &figure)
+{
+    if (figure.Given.size() != GivenCount(figure.Form))
+        return {};
+    const std::vector<std::int32_t> &given = figure.Given;
+    const std::string x(words::Unknown);
+    switch (figure.Form) {
+    case LineForm::ExteriorFromInteriors: // (a, b): x＝a＋b
+        return {Line(words::TriangleExterior + x + "＝", Plus(Degrees(given[0]), Degrees(given[1])))};
+    case LineForm::InteriorFromExterior: { // (c, a): x＋a＝c
+        const Quantity c = Degrees(given[0]);
+        const Quantity a = Degrees(given[1]);
+        const Quantity found = Minus(c, a);
+        return {Equation(words::TriangleExterior, Plus(UnknownAngle(found.Value), a), c),
+                Line(words::Hence + x + "＝", found)};
+    }
+    case LineForm::AtBend: // (a, b): x＝a＋b, the parallel through ∠x's vertex
+        return {x + words::ParallelThroughVertex,
+                Line(words::AlternateAngles + x + "＝", Plus(Degrees(given[0]), Degrees(given[1])))};
+    case LineForm::AtFirstLine:    // (c, b): c＝x＋b
+    case LineForm::AtSecondLine: { // (c, a): c＝a＋x
+        const Quantity c = Degrees(given[0]);
+        const Quantity other = Degrees(given[1]);
+        const Quantity found = Minus(c, other);
+        const Quantity sum = figure.Form == LineForm::AtFirstLine ? Plus(UnknownAngle(found.Value), other)
+                                                                  : Plus(other, UnknownAngle(found.Value));
+        return {c.Text + words::AngleOf + words::ParallelThroughVertex,
+                Equation(words::AlternateAngles, c, sum), Line(words::Hence + x + "＝", found)};
+    }
+    case LineForm::AtDent: { // (a, b, c): the exterior angle a＋b, then x＝(a＋b)＋c
+        const Quantity first = Plus(Degrees(given[0]), Degrees(given[1]));
+        return {std::string(words::SplitIntoTriangles),
+                Line(std::string(words::TriangleExterior) + words::ExtendedSideExterior, first),
+                Line(words::SameReason + x + "＝", Plus(Degrees(first.Value), Degrees(given[2])))};
+    }
+    }
+    return {};
 }
 
 std::vector<WorkingLines> BankWorkings(const QuestionBank &bank)

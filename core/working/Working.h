@@ -12,6 +12,7 @@
 
 #include "bank/QuestionBank.h"
 #include "figures/AngleFigure.h"
+#include "figures/LineFigure.h"
 
 #include <string>
 #include <string_view>
@@ -33,5 +34,12 @@ std::vector<WorkingLines> BankWorkings(const QuestionBank &bank);
 // the corner after ∠x, each shown exterior angle first turned into its
 // interior one where the theme mixes them.
 WorkingLines FigureWorking(const AngleFigure &figure);
+
+// The working of a figure of lines, from its given angles in its form's
+// order, each step with its reason in the textbooks' words: the exterior
+// angle of a triangle, alternate angles at a line drawn through a vertex
+// parallel to ℓ. The figures carry no letters, so no step names a point.
+// Empty where the figure does not give its form's number of angles.
+WorkingLines FigureWorking(const LineFigure &figure);
 
 } // namespace drill

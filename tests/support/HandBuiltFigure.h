@@ -1,10 +1,14 @@
 // A figure built by hand from its angles alone, for the tests of what is
 // worked from a figure's numbers (its working, its slips): no drawing.
+// A figure of lines gets its theme and its ∠x from its form, worked here
+// on their own.
 #pragma once
 
 #include "figures/AngleFigure.h"
+#include "figures/LineFigure.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A figure of the theme with these interior angles round it, those marked
@@ -21,6 +25,40 @@ inline drill::AngleFigure FigureOf(drill::FigureTheme theme, std::vector<std::in
         corner.Interior = interiors[i];
         corner.Outside = outside.empty() ? theme == drill::FigureTheme::Exterior : outside[i];
         figure.Corners.push_back(corner);
+    }
+    return figure;
+}
+
+// A figure of lines asking ∠x in this form from these angles, in the form's order.
+inline drill::LineFigure LineFigureOf(drill::LineForm form, std::vector<std::int32_t> given)
+{
+    using drill::LineForm;
+    drill::LineFigure figure;
+    figure.Form = form;
+    figure.Given = std::move(given);
+    const std::vector<std::int32_t> &g = figure.Given;
+    switch (form) {
+    case LineForm::ExteriorFromInteriors:
+        figure.Theme = drill::FigureTheme::TriangleExterior;
+        figure.Answer = g[0] + g[1];
+        break;
+    case LineForm::InteriorFromExterior:
+        figure.Theme = drill::FigureTheme::TriangleExterior;
+        figure.Answer = g[0] - g[1];
+        break;
+    case LineForm::AtBend:
+        figure.Theme = drill::FigureTheme::Parallels;
+        figure.Answer = g[0] + g[1];
+        break;
+    case LineForm::AtFirstLine:
+    case LineForm::AtSecondLine:
+        figure.Theme = drill::FigureTheme::Parallels;
+        figure.Answer = g[0] - g[1];
+        break;
+    case LineForm::AtDent:
+        figure.Theme = drill::FigureTheme::Boomerang;
+        figure.Answer = g[0] + g[1] + g[2];
+        break;
     }
     return figure;
 }

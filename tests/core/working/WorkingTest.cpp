@@ -4,7 +4,9 @@
 // number in the same unit, and the last line's value must be the answer as
 // the sheet prints it. That for every bank entry and every figure of a class
 // set of sheets; a figure's working must name each of its labels once and
-// its number of corners. The wording of each kind is pinned by a table, and
+// its number of corners. A figure of lines' working, over many figures of
+// each form built by hand, must name each given angle, never a point by a
+// letter, and be worked from the given angles alone. The wording of each kind is pinned by a table, and
 // the golden table pins whole sheets' working on every platform.
 #include "working/Working.h"
 #include "BankDerivation.h"
@@ -145,13 +147,18 @@ struct ReadLine {
     std::vector<Value> Sides;
 };
 
-// A line of working: its words, then its sides between 「＝」.
+// A line of working: its words (a reason up to its last 「、」, then what
+// it finds, up to 「は 」), then its sides between 「＝」.
 ReadLine Evaluate(std::string_view line, const std::map<std::string, Value> &names)
 {
     ReadLine read;
-    if (const std::size_t words = line.find("は "); words != std::string_view::npos) {
-        read.Lead = line.substr(0, words + std::string_view("は ").size());
+    if (const std::size_t reason = line.rfind("、"); reason != std::string_view::npos) {
+        read.Lead = line.substr(0, reason + std::string_view("、").size());
         line.remove_prefix(read.Lead.size());
+    }
+    if (const std::size_t words = line.find("は "); words != std::string_view::npos) {
+        read.Lead += line.substr(0, words + std::string_view("は ").size());
+        line.remove_prefix(words + std::string_view("は ").size());
     }
     for (;;) {
         const std::size_t equals = line.find("＝");
@@ -174,6 +181,9 @@ std::optional<Value> CheckArithmetic(const drill::WorkingLines &working,
     std::optional<Value> last;
     for (const std::string &line : working) {
         SCOPED_TRACE(line);
+        // A line drawn in the figure (「…に平行な直線をひく。」): no equation.
+        if (line.ends_with("。"))
+            continue;
         ReadLine read;
         try {
             read = Evaluate(line, names);
@@ -390,6 +400,117 @@ TEST(FigureWorking, EveryFigureOfAClassSetWorksOutToItsAnswer)
             }
         }
     }
+}
+
+using drill::LineForm;
+
+// The reason each form's steps give, as the textbooks write it.
+constexpr std::string_view TriangleReason = "三角形の外角は、それととなり合わない2つの内角の和に等しいから、";
+
+TEST(LineFigureWorking, EachFormIsWorkedAsTheTextbooksDo)
+{
+    struct Case {
+        const char *what;
+        drill::LineFigure figure;
+        drill::WorkingLines working;
+    };
+    const std::string triangle(TriangleReason);
+    const Case cases[] = {
+        {"the triangle's exterior angle",
+         LineFigureOf(LineForm::ExteriorFromInteriors, {70, 42}),
+         {triangle + "∠x＝70°＋42°＝112°"}},
+        {"an interior angle from the exterior one",
+         LineFigureOf(LineForm::InteriorFromExterior, {125, 48}),
+         {triangle + "∠x＋48°＝125°", "よって、∠x＝125°−48°＝77°"}},
+        {"the parallels, ∠x at the bend",
+         LineFigureOf(LineForm::AtBend, {35, 50}),
+         {"∠xの頂点を通り、ℓに平行な直線をひく。", "平行線の錯角は等しいから、∠x＝35°＋50°＝85°"}},
+        {"the parallels, ∠x at ℓ",
+         LineFigureOf(LineForm::AtFirstLine, {105, 40}),
+         {"105°の角の頂点を通り、ℓに平行な直線をひく。", "平行線の錯角は等しいから、105°＝∠x＋40°",
+          "よって、∠x＝105°−40°＝65°"}},
+        {"the parallels, ∠x at m",
+         LineFigureOf(LineForm::AtSecondLine, {100, 35}),
+         {"100°の角の頂点を通り、ℓに平行な直線をひく。", "平行線の錯角は等しいから、100°＝35°＋∠x",
+          "よって、∠x＝100°−35°＝65°"}},
+        {"the boomerang, the first sum carried into the second",
+         LineFigureOf(LineForm::AtDent, {30, 25, 40}),
+         {"∠xをつくる辺の1つを延長して、2つの三角形に分ける。",
+          triangle + "延長した辺がつくる外角は 30°＋25°＝55°", "同じ理由で、∠x＝55°＋40°＝95°"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(drill::FigureWorking(c.figure), c.working) << c.what;
+}
+
+// Whether the working writes this angle, as a label writes it: 「35°」, not
+// the end of 「135°」.
+bool Names(const drill::WorkingLines &working, std::int32_t degrees)
+{
+    const std::string angle = std::to_string(degrees) + "°";
+    for (const std::string &line : working)
+        for (std::size_t at = line.find(angle); at != std::string::npos; at = line.find(angle, at + 1))
+            if (at == 0 || line[at - 1] < '0' || line[at - 1] > '9')
+                return true;
+    return false;
+}
+
+// Figures of every form over the range of their angles: each line holds
+// with ∠x its answer, the last gives it, each given angle is named, no
+// point is named by a letter, and the answer the figure holds is never read.
+TEST(LineFigureWorking, EveryFormWorksOutToItsAnswerFromItsGivenAngles)
+{
+    std::vector<drill::LineFigure> figures;
+    for (std::int32_t a = 20; a <= 150; a += 13)
+        for (std::int32_t b = 15; a + b < 180; b += 17) {
+            figures.push_back(LineFigureOf(LineForm::ExteriorFromInteriors, {a, b}));
+            figures.push_back(LineFigureOf(LineForm::AtBend, {a, b}));
+        }
+    for (std::int32_t c = 40; c <= 175; c += 9)
+        for (std::int32_t other = 10; other < c; other += 11) {
+            figures.push_back(LineFigureOf(LineForm::InteriorFromExterior, {c, other}));
+            figures.push_back(LineFigureOf(LineForm::AtFirstLine, {c, other}));
+            figures.push_back(LineFigureOf(LineForm::AtSecondLine, {c, other}));
+        }
+    for (std::int32_t a = 15; a <= 90; a += 15)
+        for (std::int32_t b = 20; b <= 90; b += 14)
+            for (std::int32_t c = 25; c <= 90; c += 13)
+                figures.push_back(LineFigureOf(LineForm::AtDent, {a, b, c}));
+
+    for (const drill::LineFigure &figure : figures) {
+        std::string given;
+        for (const std::int32_t angle : figure.Given)
+            given += std::to_string(angle) + "° ";
+        SCOPED_TRACE(std::to_string(static_cast<int>(figure.Form)) + ": " + given);
+        const drill::WorkingLines working = drill::FigureWorking(figure);
+        const Value answer{figure.Answer, 1, 1};
+        EXPECT_EQ(CheckArithmetic(working, {{"∠x", answer}}), answer);
+        ASSERT_FALSE(working.empty());
+        EXPECT_NE(working.back().find("∠x＝"), std::string::npos);
+        for (const std::int32_t angle : figure.Given)
+            EXPECT_TRUE(Names(working, angle)) << angle;
+        for (const std::string &line : working) {
+            std::string letters = line;
+            for (std::size_t at; (at = letters.find("∠x")) != std::string::npos;)
+                letters.erase(at, std::string_view("∠x").size());
+            EXPECT_TRUE(std::none_of(letters.begin(), letters.end(), [](char ch) {
+                return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+            })) << line;
+        }
+        drill::LineFigure unanswered = figure;
+        unanswered.Answer = 0;
+        EXPECT_EQ(drill::FigureWorking(unanswered), working);
+    }
+}
+
+TEST(LineFigureWorking, AFigureShortOfItsFormsAnglesHasNone)
+{
+    drill::LineFigure dent = LineFigureOf(LineForm::AtDent, {30, 25, 40});
+    dent.Given.pop_back();
+    EXPECT_TRUE(drill::FigureWorking(dent).empty());
+    drill::LineFigure bend = LineFigureOf(LineForm::AtBend, {35, 50});
+    bend.Given.push_back(20);
+    EXPECT_TRUE(drill::FigureWorking(bend).empty());
+    EXPECT_TRUE(drill::FigureWorking(drill::LineFigure{}).empty());
 }
 
 TEST(WorkingText, EachAnswerIsFollowedByItsWorkingIndented)
