@@ -34,5 +34,10 @@ inline constexpr std::string_view SidesRatioFrom360 = "内角と外角の和を 
 inline constexpr std::string_view FigureWrongPolygon = "ちがう多角形の内角の和を使っていませんか。";
 inline constexpr std::string_view FigureAngleBeside = "∠x ととなり合う角を答えていませんか。";
 inline constexpr std::string_view FigureInteriorSumForExterior = "外角の和に、内角の和を使っていませんか。";
+inline constexpr std::string_view FigureAddedForTakenAway = "ひく角を、たしていませんか。";
+inline constexpr std::string_view FigureTakenAwayForAdded = "たす角を、ひいていませんか。";
+inline constexpr std::string_view FigureInteriorBesideExterior = "外角ととなり合う内角を答えていませんか。";
+inline constexpr std::string_view FigureDentInterior = "∠x を四角形の内角としていませんか。";
+inline constexpr std::string_view FigureAngleLeftOut = "たす角を１つ忘れていませんか。";
 
 } // namespace drill::slip

@@ -220,6 +220,57 @@ SlipList FigureSlips(const AngleFigure &figure)
     return table.Named();
 }
 
+SlipList FigureSlips(const LineFigure &figure)
+{
+    const std::vector<std::int32_t> &given = figure.Given;
+    if (given.size() != (figure.Form == LineForm::AtDent ? 3u : 2u))
+        return {};
+    switch (figure.Form) {
+    case LineForm::ExteriorFromInteriors: { // (a, b): ∠x＝a＋b
+        const std::int32_t x = given[0] + given[1];
+        SlipTable table(x, LeastDegrees);
+        table.Add(SlipKind::FigureAngleBeside, 180 - x);
+        return table.Named();
+    }
+    case LineForm::InteriorFromExterior: { // (c, a): ∠x＝c−a
+        const std::int32_t c = given[0];
+        const std::int32_t a = given[1];
+        SlipTable table(c - a, LeastDegrees);
+        table.Add(SlipKind::FigureAddedForTakenAway, c + a);
+        table.Add(SlipKind::FigureInteriorBesideExterior, 180 - c);
+        return table.Named();
+    }
+    case LineForm::AtBend: { // (a, b): ∠x＝a＋b
+        const std::int32_t x = given[0] + given[1];
+        SlipTable table(x, LeastDegrees);
+        table.Add(SlipKind::FigureTakenAwayForAdded,
+                  std::max(given[0], given[1]) - std::min(given[0], given[1]));
+        table.Add(SlipKind::FigureAngleBeside, 180 - x);
+        return table.Named();
+    }
+    case LineForm::AtFirstLine:    // (c, b): ∠x＝c−b
+    case LineForm::AtSecondLine: { // (c, a): ∠x＝c−a
+        const std::int32_t x = given[0] - given[1];
+        SlipTable table(x, LeastDegrees);
+        table.Add(SlipKind::FigureAddedForTakenAway, given[0] + given[1]);
+        table.Add(SlipKind::FigureAngleBeside, 180 - x);
+        return table.Named();
+    }
+    case LineForm::AtDent: { // (a, b, c): ∠x＝a＋b＋c
+        const std::int32_t x = given[0] + given[1] + given[2];
+        SlipTable table(x, LeastDegrees);
+        table.Add(SlipKind::FigureDentInterior, 360 - x);
+        // The apex a left out first: what the pupil who sees only the two
+        // corners beside ∠x adds.
+        table.Add(SlipKind::FigureAngleLeftOut, given[1] + given[2]);
+        table.Add(SlipKind::FigureAngleLeftOut, given[0] + given[2]);
+        table.Add(SlipKind::FigureAngleLeftOut, given[0] + given[1]);
+        return table.Named();
+    }
+    }
+    return {};
+}
+
 std::optional<SlipKind> SlipShown(std::string_view answer, const SlipList &slips, std::string_view typed)
 {
     if (MarkAnswer(answer, typed) != AnswerMark::Wrong)
@@ -279,6 +330,16 @@ std::string_view SlipHint(SlipKind kind)
         return slip::FigureAngleBeside;
     case SlipKind::FigureInteriorSumForExterior:
         return slip::FigureInteriorSumForExterior;
+    case SlipKind::FigureAddedForTakenAway:
+        return slip::FigureAddedForTakenAway;
+    case SlipKind::FigureTakenAwayForAdded:
+        return slip::FigureTakenAwayForAdded;
+    case SlipKind::FigureInteriorBesideExterior:
+        return slip::FigureInteriorBesideExterior;
+    case SlipKind::FigureDentInterior:
+        return slip::FigureDentInterior;
+    case SlipKind::FigureAngleLeftOut:
+        return slip::FigureAngleLeftOut;
     }
     return {};
 }

@@ -10,10 +10,13 @@
 // polygon's exterior angle and on a polygon from its exterior angle. The
 // comments give each kind's value, in the notation of the working: n the
 // polygon's sides, S a given sum, e a given exterior angle, a a given
-// interior one, k the ratio of interior to exterior, ∠x a figure's answer.
+// interior one, k the ratio of interior to exterior, ∠x a figure's answer;
+// a figure of lines' given angles a, b, c as its form names them
+// (LineFigure.h).
 #pragma once
 
 #include "figures/AngleFigure.h"
+#include "figures/LineFigure.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +55,15 @@ enum class SlipKind {
     FigureAngleBeside,  // 180°−∠x, the angle beside ∠x: its interior one where ∠x is shown outside
     // Every angle shown outside: 180°×(n−2) less the given ones, for 360° less them.
     FigureInteriorSumForExterior,
+    // A figure of lines. 180°−∠x is FigureAngleBeside there too: the third
+    // interior angle of the triangle whose exterior angle ∠x is, the angle
+    // beside ∠x on ℓ, m or at the bend.
+    FigureAddedForTakenAway,      // the triangle's c＋a; the parallels' c＋b at ℓ, c＋a at m
+    FigureTakenAwayForAdded,      // the parallels at the bend: the difference of a and b
+    FigureInteriorBesideExterior, // the triangle's 180°−c, the interior angle beside the given exterior one
+    // The boomerang.
+    FigureDentInterior, // 360°−(a＋b＋c), the quadrilateral's interior angle at the dent
+    FigureAngleLeftOut, // one of a, b, c left out of the sum: b＋c, a＋c, a＋b
 };
 
 // A slip of one question: its kind and the value it leads to, in the answer's
@@ -74,6 +86,8 @@ SlipList BankSlips(std::size_t theme, std::string_view question);
 
 // The slips of a figure question, held as a bank question's are.
 SlipList FigureSlips(const AngleFigure &figure);
+// None where the figure does not give its form's number of angles.
+SlipList FigureSlips(const LineFigure &figure);
 
 // The slip that a typed answer shows against the key's answer text, read as
 // the marking reads it (TypedValue); none as said above.

@@ -3,9 +3,10 @@
 // (question text or figure, typed answer, slip); then the rules: a right
 // answer names none, nor does a value two slips or a slip and the answer
 // share, nor an answer that matches none, nor a form the marking refuses;
-// every accepted form of a slip's value names it. Over the whole bank and a
-// class set of figures, every slip held is named when typed and none is the
-// answer; the hints are short lines in a teacher's words.
+// every accepted form of a slip's value names it. Over the whole bank, a
+// class set of figures and many figures of lines built by hand, every slip
+// held is named when typed and none is the answer; the hints are short lines
+// in a teacher's words.
 #include "slips/Slips.h"
 #include "BankDerivation.h"
 #include "HandBuiltFigure.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using drill::FigureTheme;
+using drill::LineForm;
 using drill::SlipKind;
 using drill::SlipList;
 
@@ -48,6 +50,11 @@ constexpr SlipKind AllKinds[] = {
     SlipKind::FigureWrongPolygon,
     SlipKind::FigureAngleBeside,
     SlipKind::FigureInteriorSumForExterior,
+    SlipKind::FigureAddedForTakenAway,
+    SlipKind::FigureTakenAwayForAdded,
+    SlipKind::FigureInteriorBesideExterior,
+    SlipKind::FigureDentInterior,
+    SlipKind::FigureAngleLeftOut,
 };
 
 // The hand-built figures of the cases, each consistent: its interior angles
@@ -149,6 +156,138 @@ TEST(FigureSlips, EachFigureThemeHasItsTable)
         EXPECT_EQ(drill::FigureSlips(c.Figure), c.Slips) << c.What;
 }
 
+// One figure of lines of each form, as the working's cases give them.
+const drill::LineFigure Exterior = LineFigureOf(LineForm::ExteriorFromInteriors, {70, 42}); // ∠x＝112°
+const drill::LineFigure Interior = LineFigureOf(LineForm::InteriorFromExterior, {125, 48}); // ∠x＝77°
+const drill::LineFigure AtBend = LineFigureOf(LineForm::AtBend, {35, 50});                  // ∠x＝85°
+const drill::LineFigure AtFirstLine = LineFigureOf(LineForm::AtFirstLine, {105, 40});       // ∠x＝65°
+const drill::LineFigure AtSecondLine = LineFigureOf(LineForm::AtSecondLine, {100, 35});     // ∠x＝65°
+const drill::LineFigure Boomerang = LineFigureOf(LineForm::AtDent, {30, 25, 40});           // ∠x＝95°
+
+struct LineTableCase {
+    const char *What;
+    drill::LineFigure Figure;
+    SlipList Slips;
+};
+
+TEST(LineFigureSlips, EachFormHasItsTable)
+{
+    const LineTableCase cases[] = {
+        {"the third interior angle, 180°−112°", Exterior, {{SlipKind::FigureAngleBeside, 68}}},
+        {"125°＋48°; 180°−125°",
+         Interior,
+         {{SlipKind::FigureAddedForTakenAway, 173}, {SlipKind::FigureInteriorBesideExterior, 55}}},
+        {"50°−35°; 180°−85°",
+         AtBend,
+         {{SlipKind::FigureTakenAwayForAdded, 15}, {SlipKind::FigureAngleBeside, 95}}},
+        {"105°＋40°; 180°−65°",
+         AtFirstLine,
+         {{SlipKind::FigureAddedForTakenAway, 145}, {SlipKind::FigureAngleBeside, 115}}},
+        {"100°＋35°; 180°−65°",
+         AtSecondLine,
+         {{SlipKind::FigureAddedForTakenAway, 135}, {SlipKind::FigureAngleBeside, 115}}},
+        {"360°−95°; the apex left out, then each other corner",
+         Boomerang,
+         {{SlipKind::FigureDentInterior, 265},
+          {SlipKind::FigureAngleLeftOut, 65},
+          {SlipKind::FigureAngleLeftOut, 70},
+          {SlipKind::FigureAngleLeftOut, 55}}},
+    };
+    for (const LineTableCase &c : cases)
+        EXPECT_EQ(drill::FigureSlips(c.Figure), c.Slips) << c.What;
+}
+
+TEST(LineFigureSlips, AValueTheAnswerOrTwoKindsShareIsNotNamed)
+{
+    // 90°−30° and 180°−120° are both 60°.
+    const drill::LineFigure bend = LineFigureOf(LineForm::AtBend, {90, 30});
+    EXPECT_EQ(drill::FigureSlips(bend), SlipList{});
+    // 70°＋40° and 180°−70° are both 110°.
+    const drill::LineFigure triangle = LineFigureOf(LineForm::InteriorFromExterior, {70, 40});
+    EXPECT_EQ(drill::FigureSlips(triangle), SlipList{});
+    // 360°−200° is the apex left out, 70°＋90°; the other two are named.
+    const drill::LineFigure dent = LineFigureOf(LineForm::AtDent, {40, 70, 90});
+    EXPECT_EQ(drill::FigureSlips(dent),
+              (SlipList{{SlipKind::FigureAngleLeftOut, 130}, {SlipKind::FigureAngleLeftOut, 110}}));
+    EXPECT_EQ(drill::SlipShown("∠x = 200°", drill::FigureSlips(dent), "160"), std::nullopt);
+    // ∠x＝90°: the angle beside it is 90° too.
+    const drill::LineFigure right = LineFigureOf(LineForm::ExteriorFromInteriors, {45, 45});
+    EXPECT_EQ(drill::FigureSlips(right), SlipList{});
+    // Three equal corners: one angle left out, whichever, is one slip.
+    const drill::LineFigure even = LineFigureOf(LineForm::AtDent, {30, 30, 30});
+    EXPECT_EQ(drill::FigureSlips(even),
+              (SlipList{{SlipKind::FigureDentInterior, 270}, {SlipKind::FigureAngleLeftOut, 60}}));
+    // Equal angles at ℓ and m differ by nothing: no slip of 0°.
+    const drill::LineFigure equal = LineFigureOf(LineForm::AtBend, {40, 40});
+    EXPECT_EQ(drill::FigureSlips(equal), (SlipList{{SlipKind::FigureAngleBeside, 100}}));
+}
+
+TEST(LineFigureSlips, AFigureShortOfItsFormsAnglesHasNone)
+{
+    drill::LineFigure dent = Boomerang;
+    dent.Given.pop_back();
+    EXPECT_TRUE(drill::FigureSlips(dent).empty());
+    EXPECT_TRUE(drill::FigureSlips(drill::LineFigure{}).empty());
+}
+
+// Figures of every form over the range of their angles: every slip is
+// named when typed, none is the answer, shared by two kinds or under 1°;
+// each form shows its own kinds, and the answer the figure holds is never
+// read.
+TEST(LineFigureSlips, EverySlipOfEveryFormIsNamedWhenTyped)
+{
+    std::vector<drill::LineFigure> figures;
+    for (std::int32_t a = 20; a <= 150; a += 13)
+        for (std::int32_t b = 15; a + b < 180; b += 17) {
+            figures.push_back(LineFigureOf(LineForm::ExteriorFromInteriors, {a, b}));
+            figures.push_back(LineFigureOf(LineForm::AtBend, {a, b}));
+        }
+    for (std::int32_t c = 40; c <= 175; c += 9)
+        for (std::int32_t other = 10; other < c; other += 11) {
+            figures.push_back(LineFigureOf(LineForm::InteriorFromExterior, {c, other}));
+            figures.push_back(LineFigureOf(LineForm::AtFirstLine, {c, other}));
+            figures.push_back(LineFigureOf(LineForm::AtSecondLine, {c, other}));
+        }
+    for (std::int32_t a = 15; a <= 90; a += 15)
+        for (std::int32_t b = 20; b <= 90; b += 14)
+            for (std::int32_t c = 25; c <= 90; c += 13)
+                figures.push_back(LineFigureOf(LineForm::AtDent, {a, b, c}));
+
+    std::set<std::pair<LineForm, SlipKind>> seen;
+    for (const drill::LineFigure &figure : figures) {
+        const std::string key =
+            std::string(drill::sheet::FigureAnswerLead) + std::to_string(figure.Answer) + "°";
+        SCOPED_TRACE(key);
+        const SlipList slips = drill::FigureSlips(figure);
+        EXPECT_EQ(drill::SlipShown(key, slips, key), std::nullopt);
+        for (const drill::Slip &slip : slips) {
+            seen.insert({figure.Form, slip.Kind});
+            EXPECT_NE(slip.Value, figure.Answer);
+            EXPECT_GE(slip.Value, 1);
+            EXPECT_EQ(std::count_if(slips.begin(), slips.end(),
+                                    [&](const drill::Slip &other) { return other.Value == slip.Value; }),
+                      1);
+            EXPECT_EQ(drill::SlipShown(key, slips, "x=" + std::to_string(slip.Value)), slip.Kind);
+        }
+        drill::LineFigure unanswered = figure;
+        unanswered.Answer = 0;
+        EXPECT_EQ(drill::FigureSlips(unanswered), slips);
+    }
+    EXPECT_EQ(seen, (std::set<std::pair<LineForm, SlipKind>>{
+                        {LineForm::ExteriorFromInteriors, SlipKind::FigureAngleBeside},
+                        {LineForm::InteriorFromExterior, SlipKind::FigureAddedForTakenAway},
+                        {LineForm::InteriorFromExterior, SlipKind::FigureInteriorBesideExterior},
+                        {LineForm::AtBend, SlipKind::FigureTakenAwayForAdded},
+                        {LineForm::AtBend, SlipKind::FigureAngleBeside},
+                        {LineForm::AtFirstLine, SlipKind::FigureAddedForTakenAway},
+                        {LineForm::AtFirstLine, SlipKind::FigureAngleBeside},
+                        {LineForm::AtSecondLine, SlipKind::FigureAddedForTakenAway},
+                        {LineForm::AtSecondLine, SlipKind::FigureAngleBeside},
+                        {LineForm::AtDent, SlipKind::FigureDentInterior},
+                        {LineForm::AtDent, SlipKind::FigureAngleLeftOut},
+                    }));
+}
+
 // A worked case: the question, its key, what the pupil typed, the slip named.
 struct WorkedCase {
     std::size_t Theme;
@@ -218,6 +357,30 @@ const WorkedFigure FigureCases[] = {
     {"a triangle's sum, then 180° less it", MixedOutside, "230", SlipKind::FigureWrongPolygon},
 };
 
+struct WorkedLineFigure {
+    const char *What;
+    drill::LineFigure Figure;
+    std::string_view Typed;
+    SlipKind Kind;
+};
+
+const WorkedLineFigure LineFigureCases[] = {
+    {"the third interior angle for the exterior one", Exterior, "68°", SlipKind::FigureAngleBeside},
+    {"the given interior angle added to the exterior one", Interior, "∠x=173°",
+     SlipKind::FigureAddedForTakenAway},
+    {"the interior angle beside the given exterior one", Interior, "５５度",
+     SlipKind::FigureInteriorBesideExterior},
+    {"the angles at ℓ and m taken one from the other", AtBend, "15", SlipKind::FigureTakenAwayForAdded},
+    {"the angle beside ∠x at the bend", AtBend, "x＝95", SlipKind::FigureAngleBeside},
+    {"the angle at m added to the bend's", AtFirstLine, "145°", SlipKind::FigureAddedForTakenAway},
+    {"the angle beside ∠x on ℓ", AtFirstLine, "115", SlipKind::FigureAngleBeside},
+    {"the angle at ℓ added to the bend's", AtSecondLine, "135", SlipKind::FigureAddedForTakenAway},
+    {"the quadrilateral's angle at the dent", Boomerang, "265°", SlipKind::FigureDentInterior},
+    {"the apex left out", Boomerang, "65", SlipKind::FigureAngleLeftOut},
+    {"the corner after the apex left out", Boomerang, "∠x = 70°", SlipKind::FigureAngleLeftOut},
+    {"the third corner left out: the working's first step", Boomerang, "55", SlipKind::FigureAngleLeftOut},
+};
+
 TEST(SlipShown, EachWorkedCaseNamesItsSlip)
 {
     for (const WorkedCase &c : BankCases) {
@@ -228,6 +391,12 @@ TEST(SlipShown, EachWorkedCaseNamesItsSlip)
     for (const WorkedFigure &c : FigureCases)
         EXPECT_EQ(drill::SlipShown(KeyOf(c.Figure), drill::FigureSlips(c.Figure), c.Typed), c.Kind)
             << c.What << " typed 「" << c.Typed << "」";
+    for (const WorkedLineFigure &c : LineFigureCases) {
+        const std::string key =
+            std::string(drill::sheet::FigureAnswerLead) + std::to_string(c.Figure.Answer) + "°";
+        EXPECT_EQ(drill::SlipShown(key, drill::FigureSlips(c.Figure), c.Typed), c.Kind)
+            << c.What << " typed 「" << c.Typed << "」";
+    }
 }
 
 TEST(SlipShown, EveryKindHasAWorkedCase)
@@ -236,6 +405,8 @@ TEST(SlipShown, EveryKindHasAWorkedCase)
     for (const WorkedCase &c : BankCases)
         worked.insert(c.Kind);
     for (const WorkedFigure &c : FigureCases)
+        worked.insert(c.Kind);
+    for (const WorkedLineFigure &c : LineFigureCases)
         worked.insert(c.Kind);
     for (const SlipKind kind : AllKinds)
         EXPECT_TRUE(worked.contains(kind)) << SlipHint(kind);
@@ -388,9 +559,10 @@ TEST(BankSlips, EverySlipOfTheBankIsNamedWhenTyped)
     EXPECT_EQ(none, (std::set<std::int32_t>{66, 67, 69, 72, 79}));
     // Every kind of the bank's tables but the one no entry of theme 4 can show alone.
     for (const SlipKind kind : AllKinds) {
-        const bool figure = kind == SlipKind::FigureWrongPolygon || kind == SlipKind::FigureAngleBeside ||
-                            kind == SlipKind::FigureInteriorSumForExterior ||
-                            kind == SlipKind::ExteriorUsedAsInterior;
+        const bool figure =
+            kind == SlipKind::FigureWrongPolygon || kind == SlipKind::FigureAngleBeside ||
+            kind == SlipKind::FigureInteriorSumForExterior || kind == SlipKind::ExteriorUsedAsInterior ||
+            kind >= SlipKind::FigureAddedForTakenAway; // the figures of lines' kinds, the last
         EXPECT_EQ(seen.contains(kind), !figure) << SlipHint(kind);
     }
 }
