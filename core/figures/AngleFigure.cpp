@@ -22,7 +22,7 @@ struct CornerRange {
     std::int32_t Min;
     std::int32_t Max;
 };
-constexpr std::array<CornerRange, FigureThemeCount> CornersOf{{{4, 8}, {4, 6}, {4, 7}}};
+constexpr std::array<CornerRange, 3> CornersOf{{{4, 8}, {4, 6}, {4, 7}}};
 
 // The sides are drawn from these lengths (before the figure is scaled to its
 // box); two of them are then solved again to close the polygon.

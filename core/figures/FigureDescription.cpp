@@ -57,4 +57,44 @@ std::string FigureDescription(const AngleFigure &figure)
     return text;
 }
 
+std::string FigureDescription(const LineFigure &figure)
+{
+    namespace words = sheet::readAloud;
+    const auto degrees = [&](std::size_t given) { return std::to_string(figure.Given[given]) + "\u00B0"; };
+    std::string text;
+    switch (figure.Form) {
+    case LineForm::ExteriorFromInteriors:
+        text.append(words::Triangle).append(words::TwoInteriors).append(degrees(0)).append(words::And);
+        text.append(degrees(1)).append(words::XExteriorOfThird);
+        break;
+    case LineForm::InteriorFromExterior:
+        text.append(words::Triangle).append(words::ExteriorIs).append(degrees(0));
+        text.append(words::InteriorNotBeside).append(degrees(1)).append(words::XOtherNotBeside);
+        break;
+    case LineForm::AtBend:
+        text.append(words::Parallels).append(words::AtFirstLine).append(degrees(0)).append(words::Between);
+        text.append(words::AtSecondLine).append(degrees(1)).append(words::Between).append(words::XAtBend);
+        break;
+    case LineForm::AtFirstLine:
+    case LineForm::AtSecondLine: {
+        const bool first = figure.Form == LineForm::AtFirstLine;
+        text.append(words::Parallels).append(words::AtBend).append(degrees(0)).append(words::Between);
+        text.append(first ? words::AtSecondLine : words::AtFirstLine).append(degrees(1)).append(words::Between);
+        text.append(first ? words::XAtFirstLine : words::XAtSecondLine);
+        break;
+    }
+    case LineForm::AtDent: {
+        // The outer corners B and C as drawn: B on the left unless the figure was turned over.
+        const std::vector<FigurePoint> &points = figure.Drawing.Points;
+        const bool bLeft = points.size() < 3 || points[1].X < points[2].X;
+        text.append(words::Boomerang).append(words::AtTop).append(degrees(0)).append(words::Between);
+        text.append(words::AtLowerLeft).append(degrees(bLeft ? 1 : 2)).append(words::Between);
+        text.append(words::AtLowerRight).append(degrees(bLeft ? 2 : 1)).append(words::Between);
+        text.append(words::XAtDent);
+        break;
+    }
+    }
+    return text;
+}
+
 } // namespace drill

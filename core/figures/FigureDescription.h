@@ -6,11 +6,16 @@
 #pragma once
 
 #include "figures/AngleFigure.h"
+#include "figures/LineFigure.h"
 
 #include <string>
 
 namespace drill {
 
 std::string FigureDescription(const AngleFigure &figure);
+
+// A figure of lines told by its shape, then its given angles by where they
+// stand, then where ∠x is.
+std::string FigureDescription(const LineFigure &figure);
 
 } // namespace drill

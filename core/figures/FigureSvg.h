@@ -9,6 +9,7 @@
 
 #include "figures/AngleFigure.h"
 #include "figures/FigureDrawing.h"
+#include "figures/LineFigure.h"
 
 #include <string>
 
@@ -16,5 +17,10 @@ namespace drill {
 
 std::string FigureSvg(const FigureDrawing &drawing);
 std::string FigureSvg(const AngleFigure &figure);
+
+inline std::string FigureSvg(const LineFigure &figure)
+{
+    return FigureSvg(figure.Drawing);
+}
 
 } // namespace drill

@@ -46,6 +46,12 @@ struct LineFigure {
     FigureDrawing Drawing;           // empty where made with its angles only
 };
 
+// ∠x in degrees.
+inline std::int32_t AnswerOf(const LineFigure &figure)
+{
+    return figure.Answer;
+}
+
 // Whether a figure theme is one of these.
 bool IsLineTheme(FigureTheme theme);
 

@@ -28,7 +28,7 @@ struct PupilRow {
 };
 
 struct ThemeShare {
-    std::int32_t Theme; // the sheet's: 0 to 6 the bank's, 7 to 9 the figures'
+    std::int32_t Theme; // the sheet's: 0 to 6 the bank's, 7 to 12 the figures'
     std::string_view Name;
     std::int32_t Right;
     std::int32_t Asked;

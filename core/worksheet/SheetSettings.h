@@ -15,8 +15,8 @@
 namespace drill {
 
 inline constexpr std::size_t ThemeCount = 7;
-// The figure themes follow the bank's: sheet themes 7 to 9.
-inline constexpr std::size_t FigureThemeCount = 3;
+// The figure themes follow the bank's: sheet themes 7 to 12.
+inline constexpr std::size_t FigureThemeCount = 6;
 
 struct SheetLimits {
     static constexpr std::int32_t MaxTitleLength = 30; // characters

@@ -4,6 +4,7 @@
 #include "figures/AngleFigure.h"
 #include "figures/FigureDescription.h"
 #include "figures/FigureSvg.h"
+#include "figures/LineFigure.h"
 #include "worksheet/SheetRandom.h"
 #include "worksheet/WorksheetTexts.h"
 
@@ -67,24 +68,36 @@ std::string HeadingOf(const std::string &title, const SheetVersion &version)
     return heading;
 }
 
-// A figure question of the theme, unlike every figure the sheet has drawn.
-SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
-                             std::set<std::vector<std::int32_t>> &drawn, SheetParts parts)
+// A figure question of the theme, unlike every figure the sheet has drawn:
+// a polygon's, or a figure of lines'.
+template <typename Figure, typename Make>
+SheetQuestion FigureQuestion(FigureTheme theme, Make make, std::set<std::vector<std::int32_t>> &drawn,
+                             SheetParts parts)
 {
-    const FigureMaking making = parts == SheetParts::Whole ? FigureMaking::Drawn : FigureMaking::AnglesOnly;
-    AngleFigure figure = MakeAngleFigure(theme, engine, making);
+    Figure figure = make();
     while (!drawn.insert(FigureSignature(figure)).second)
-        figure = MakeAngleFigure(theme, engine, making);
+        figure = make();
     return {-1,
             static_cast<std::int32_t>(ThemeCount) + static_cast<std::int32_t>(theme),
             {},
-            std::string(sheet::FigureQuestion),
+            std::string(FigureQuestionOf(theme)),
             std::string(sheet::FigureAnswerLead) + std::to_string(AnswerOf(figure)) + "\u00B0",
             parts == SheetParts::Whole ? FigureSvg(figure) : std::string(),
             std::make_shared<const QuestionParts>(
                 parts == SheetParts::Whole
                     ? QuestionParts{FigureWorking(figure), FigureSlips(figure), FigureDescription(figure)}
                     : QuestionParts{{}, FigureSlips(figure), {}})};
+}
+
+SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
+                             std::set<std::vector<std::int32_t>> &drawn, SheetParts parts)
+{
+    const FigureMaking making = parts == SheetParts::Whole ? FigureMaking::Drawn : FigureMaking::AnglesOnly;
+    if (IsLineTheme(theme))
+        return FigureQuestion<LineFigure>(
+            theme, [&] { return MakeLineFigure(theme, engine, making); }, drawn, parts);
+    return FigureQuestion<AngleFigure>(
+        theme, [&] { return MakeAngleFigure(theme, engine, making); }, drawn, parts);
 }
 
 // The figures dealt in among the questions, both kept in their order, each
@@ -139,6 +152,11 @@ std::uint32_t SeedOf(const SheetSettings &settings)
 }
 
 } // namespace
+
+std::string_view FigureQuestionOf(FigureTheme theme)
+{
+    return theme == FigureTheme::Parallels ? sheet::ParallelsQuestion : sheet::FigureQuestion;
+}
 
 std::string VersionMark(std::int32_t sheetNumber, std::int32_t version)
 {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "bank/QuestionBank.h"
+#include "figures/AngleFigure.h"
 #include "slips/Slips.h"
 #include "working/Working.h"
 #include "worksheet/SheetSettings.h"
@@ -40,7 +41,7 @@ struct QuestionParts {
 
 struct SheetQuestion {
     std::int32_t Entry; // the bank's index; −1 for a figure
-    std::int32_t Theme; // 0 to 6, the bank's; 7 to 9, the figure themes
+    std::int32_t Theme; // 0 to 6, the bank's; 7 to 12, the figure themes
     std::string Number; // "(1)"
     std::string Question;
     std::string Answer;
@@ -64,6 +65,9 @@ struct SheetVersion {
 struct Worksheet {
     std::vector<SheetVersion> Versions;
 };
+
+// What a figure question of the theme asks.
+std::string_view FigureQuestionOf(FigureTheme theme);
 
 // A version's mark: the sheet number and the version's letter, "4821-A"; past
 // Z its number, "4821-27".

@@ -19,15 +19,21 @@ inline constexpr std::array<std::string_view, 7> ThemeNames{
     "内角と外角の比から正何角形か",
 };
 
-// The figure themes, sheet themes 7 to 9: every interior angle shown, every
-// exterior angle shown, some of each.
-inline constexpr std::array<std::string_view, 3> FigureThemeNames{
+// The figure themes, sheet themes 7 to 12: a polygon with every interior
+// angle shown, every exterior angle shown, some of each; a triangle with a
+// side extended, a line bent between parallels, a boomerang.
+inline constexpr std::array<std::string_view, 6> FigureThemeNames{
     "図の角：内角",
     "図の角：外角",
     "図の角：内角と外角",
+    "図の角：三角形の外角",
+    "図の角：平行線と角",
+    "図の角：ブーメラン形",
 };
-// Every figure asks the same, and is answered "∠x = 115°".
+// Every figure asks the same, but for the parallels, which name them; each
+// is answered "∠x = 115°".
 inline constexpr std::string_view FigureQuestion = "次の図で、∠xの大きさを求めなさい。";
+inline constexpr std::string_view ParallelsQuestion = "次の図で、ℓ//m のとき、∠xの大きさを求めなさい。";
 inline constexpr std::string_view FigureAnswerLead = "∠x = ";
 // Where a figure stands, in a text that cannot hold it.
 inline constexpr std::string_view FigurePlace = "（図）";
@@ -48,6 +54,29 @@ inline constexpr std::string_view Exterior = "外角 ";
 inline constexpr std::string_view Unknown = "∠x";
 inline constexpr std::string_view Between = "、";
 inline constexpr std::string_view End = "。";
+
+// The figures of lines, each told by its shape and its angles by where they
+// stand: 「三角形の図。1つの辺を延長している。2つの内角は 79° と 36°、∠x は残りの
+// 頂点の外角。」
+inline constexpr std::string_view Triangle = "三角形の図。1つの辺を延長している。";
+inline constexpr std::string_view TwoInteriors = "2つの内角は ";
+inline constexpr std::string_view And = " と ";
+inline constexpr std::string_view XExteriorOfThird = "、∠x は残りの頂点の外角。";
+inline constexpr std::string_view ExteriorIs = "外角は ";
+inline constexpr std::string_view InteriorNotBeside = "、その外角ととなり合わない内角の1つは ";
+inline constexpr std::string_view XOtherNotBeside = "、∠x はとなり合わないもう1つの内角。";
+inline constexpr std::string_view Parallels = "平行な2直線 ℓ、m と、その間で折れ曲がった線の図。";
+inline constexpr std::string_view AtFirstLine = "ℓ との間の角は ";
+inline constexpr std::string_view AtSecondLine = "m との間の角は ";
+inline constexpr std::string_view AtBend = "折れ曲がった点の角は ";
+inline constexpr std::string_view XAtBend = "∠x は折れ曲がった点の角。";
+inline constexpr std::string_view XAtFirstLine = "∠x は ℓ との間の角。";
+inline constexpr std::string_view XAtSecondLine = "∠x は m との間の角。";
+inline constexpr std::string_view Boomerang = "1つの頂点が内側にへこんだ四角形の図。";
+inline constexpr std::string_view AtTop = "上の頂点の角は ";
+inline constexpr std::string_view AtLowerLeft = "左下は ";
+inline constexpr std::string_view AtLowerRight = "右下は ";
+inline constexpr std::string_view XAtDent = "∠x は、へこんだ頂点で図形の外側に開いた角。";
 } // namespace readAloud
 
 inline constexpr std::string_view DefaultTitle = "多角形の内角・外角";
