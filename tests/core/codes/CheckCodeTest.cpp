@@ -196,6 +196,45 @@ TEST(CheckCode, SettingsThatMakeNoSuchVersionHaveNoCode)
     EXPECT_EQ(CheckCodeOf(noSheet, 0), "");
 }
 
+// Codes printed before there were more than three figure themes, each beside
+// the sheet and version it was made for: each is still the code of its
+// version, character for character, and still opens it.
+TEST(CheckCode, CodesPrintedBeforeStillOpenTheirVersions)
+{
+    const auto full = FullCounts();
+    SheetSettings named = SettingsOf({2, 0, 0, 0, 0, 0, 0}, {0, 1, 0}, SheetOrder::Mixed, 4821, 1);
+    named.Names = {"青木", "井上", "上田"};
+    SheetSettings sevenNamed = SettingsOf({4, 0, 0, 0, 0, 1, 0}, {2, 5, 0}, SheetOrder::Mixed, LastSheet, 1);
+    sevenNamed.Names = {"a", "b", "c", "d", "e", "f", "g"};
+    const struct {
+        Case Sheet;
+        std::string_view Code;
+    } printed[] = {
+        {{SettingsOf({1, 0, 0, 0, 0, 0, 0}, {0, 0, 0}, SheetOrder::ByTheme, 1, 1), 0}, "2222-2222-2222-3N"},
+        {{SettingsOf(full, {MostFigures, MostFigures, MostFigures}, SheetOrder::Mixed, LastSheet,
+                     MostVersions),
+          MostVersions - 1},
+         "HZ6U-57WZ-3RPB-M9"},
+        {{SettingsOf(full, {MostFigures, MostFigures, MostFigures}, SheetOrder::Mixed, LastSheet,
+                     MostVersions),
+          0},
+         "HZ6R-V2TE-CH73-WE"},
+        {{SettingsOf({0, 0, 0, 0, 0, 0, 0}, {3, 0, 7}, SheetOrder::Mixed, 4821, 31), 17},
+         "9QR9-UBFT-NVBC-MD"},
+        {{named, 2}, "9QQD-5KJK-VSU9-2X"},
+        {{SettingsOf({0, 3, 0, 2, 0, 0, 5}, {0, 0, 1}, SheetOrder::ByTheme, LastSheet, MostVersions), 21},
+         "HZ6T-24SX-A52Y-YA"},
+        {{sevenNamed, 6}, "HZ5C-5FNV-39FJ-X4"},
+        {{SettingsOf({0, 0, 0, 0, 0, 0, 0}, {0, MostFigures, 0}, SheetOrder::ByTheme, 1, 2), 1},
+         "2222-5PVB-WRF7-N2"},
+    };
+    for (const auto &[sheet, code] : printed) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(CheckCodeOf(sheet.Settings, sheet.Version), code);
+        ExpectReadsAs(ReadCheckCode(code), sheet);
+    }
+}
+
 std::vector<std::string> SomeCodes()
 {
     std::vector<std::string> codes;
