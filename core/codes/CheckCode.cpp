@@ -11,17 +11,43 @@ namespace {
 
 constexpr std::uint64_t Base = CheckCodeAlphabet.size();
 constexpr std::size_t ValueDigits = 13;
-constexpr std::size_t CodeLength = ValueDigits + 1; // and the check character
 constexpr std::size_t GroupLength = 4;
+
+// A sheet of any later figure theme writes those themes' counts in digits of
+// their own after the value: one base-11 digit a theme, the first later
+// theme least significant, with room for more themes than there are, so that
+// themes added later still fit in the same codes.
+constexpr std::size_t LaterDigits = 5;
+constexpr std::size_t LaterThemeRoom = 6;
+constexpr std::size_t LaterThemes = FigureThemeCount - ShortCodeFigureThemes;
+static_assert(FigureThemeCount >= ShortCodeFigureThemes && LaterThemes <= LaterThemeRoom);
+
+// Both with the check character last.
+constexpr std::size_t ShortLength = ValueDigits + 1;
+constexpr std::size_t LongLength = ValueDigits + LaterDigits + 1;
+using Digits = std::array<std::uint64_t, LongLength>;
+
+constexpr std::uint64_t FigureRadix = SheetLimits::MaxFigures + 1;
+
+constexpr std::uint64_t Power(std::uint64_t base, std::size_t exponent)
+{
+    std::uint64_t power = 1;
+    for (std::size_t at = 0; at < exponent; ++at)
+        power *= base;
+    return power;
+}
+static_assert(Power(FigureRadix, LaterThemeRoom) <= Power(Base, LaterDigits));
+// The later values there are themes for; 0, no later theme at all, is a short code.
+constexpr std::uint64_t LaterValues = Power(FigureRadix, LaterThemes);
 
 // The (versions, version) pairs, version < versions: versions v starts at v(v−1)/2.
 constexpr std::uint64_t VersionPairs =
     static_cast<std::uint64_t>(SheetLimits::MaxVersions) * (SheetLimits::MaxVersions + 1) / 2;
 constexpr std::uint64_t SheetNumbers = SheetLimits::MaxSheetNumber - SheetLimits::MinSheetNumber + 1;
 
-// The fields, least significant first: the bank themes' counts, the figure
-// themes' counts, the order, the version pair and the sheet number.
-constexpr std::size_t FieldCount = ThemeCount + FigureThemeCount + 3;
+// The value's fields, least significant first: the bank themes' counts, the
+// first figure themes' counts, the order, the version pair and the sheet number.
+constexpr std::size_t FieldCount = ThemeCount + ShortCodeFigureThemes + 3;
 using Fields = std::array<std::uint64_t, FieldCount>;
 
 constexpr Fields Radices()
@@ -30,8 +56,8 @@ constexpr Fields Radices()
     std::size_t field = 0;
     for (std::size_t theme = 0; theme < ThemeCount; ++theme)
         radices[field++] = static_cast<std::uint64_t>(ModeTable[theme].Count) + 1;
-    for (std::size_t theme = 0; theme < FigureThemeCount; ++theme)
-        radices[field++] = SheetLimits::MaxFigures + 1;
+    for (std::size_t theme = 0; theme < ShortCodeFigureThemes; ++theme)
+        radices[field++] = FigureRadix;
     radices[field++] = 2;
     radices[field++] = VersionPairs;
     radices[field++] = SheetNumbers;
@@ -58,10 +84,13 @@ constexpr bool PackingFits()
 }
 static_assert(PackingFits());
 
-// The check digit that makes Σ weight × digit ≡ 0 (mod 31), weights 1 to 14
-// by position. 31 is prime and the weights distinct and below it, so a
-// changed digit or two neighbours swapped always break the sum.
-std::uint64_t WeightedSum(const std::array<std::uint64_t, CodeLength> &digits, std::size_t count)
+// The check digit makes Σ weight × digit ≡ 0 (mod 31), weights 1 to 14 by
+// position in a short code, 1 to 19 in a long one. 31 is prime and the
+// weights distinct and below it, so a changed digit or two neighbours
+// swapped always break the sum.
+static_assert(LongLength < Base);
+
+std::uint64_t WeightedSum(const Digits &digits, std::size_t count)
 {
     std::uint64_t sum = 0;
     for (std::size_t at = 0; at < count; ++at)
@@ -69,13 +98,23 @@ std::uint64_t WeightedSum(const std::array<std::uint64_t, CodeLength> &digits, s
     return sum % Base;
 }
 
-std::uint64_t CheckDigit(const std::array<std::uint64_t, CodeLength> &digits)
+// Writes the check digit after the first `length` − 1 digits.
+void PutCheckDigit(Digits &digits, std::size_t length)
 {
-    const std::uint64_t sum = WeightedSum(digits, ValueDigits);
+    const std::uint64_t sum = WeightedSum(digits, length - 1);
     std::uint64_t check = 0;
-    while ((sum + CodeLength * check) % Base != 0)
+    while ((sum + length * check) % Base != 0)
         ++check;
-    return check;
+    digits[length - 1] = check;
+}
+
+// Writes a value in `count` digits from `from`, most significant first.
+void PutValue(Digits &digits, std::size_t from, std::size_t count, std::uint64_t value)
+{
+    for (std::size_t at = from + count; at-- > from;) {
+        digits[at] = value % Base;
+        value /= Base;
+    }
 }
 
 // A typed character as a code character: full-width forms read as ASCII,
@@ -110,29 +149,33 @@ char32_t CodeCharacter(char32_t point)
     return point;
 }
 
-// The typed code's digits, check digit last; nothing for a character outside
-// the alphabet or a code of the wrong length.
-std::optional<std::array<std::uint64_t, CodeLength>> CodeDigits(std::string_view typed)
+// The typed code's digits, check digit last, and how many there are;
+// nothing for a character outside the alphabet or a code of neither length.
+struct TypedDigits {
+    Digits Read{};
+    std::size_t Count = 0;
+};
+
+std::optional<TypedDigits> CodeDigits(std::string_view typed)
 {
     const std::optional<std::u32string> points = CodePoints(typed);
     if (!points)
         return std::nullopt;
-    std::array<std::uint64_t, CodeLength> digits{};
-    std::size_t count = 0;
+    TypedDigits code;
     for (const char32_t point : *points) {
         const char32_t character = CodeCharacter(point);
         if (character == 0)
             continue;
-        if (character >= 0x80 || count == CodeLength)
+        if (character >= 0x80 || code.Count == LongLength)
             return std::nullopt;
         const std::size_t digit = CheckCodeAlphabet.find(static_cast<char>(character));
         if (digit == std::string_view::npos)
             return std::nullopt;
-        digits[count++] = digit;
+        code.Read[code.Count++] = digit;
     }
-    if (count != CodeLength)
+    if (code.Count != ShortLength && code.Count != LongLength)
         return std::nullopt;
-    return digits;
+    return code;
 }
 
 } // namespace
@@ -147,8 +190,8 @@ std::string CheckCodeOf(const SheetSettings &settings, std::int32_t version)
     std::size_t field = 0;
     for (const std::int32_t count : settings.Counts)
         fields[field++] = static_cast<std::uint64_t>(count);
-    for (const std::int32_t count : settings.FigureCounts)
-        fields[field++] = static_cast<std::uint64_t>(count);
+    for (std::size_t theme = 0; theme < ShortCodeFigureThemes; ++theme)
+        fields[field++] = static_cast<std::uint64_t>(settings.FigureCounts[theme]);
     fields[field++] = settings.Order == SheetOrder::Mixed ? 1 : 0;
     const auto versionsMade = static_cast<std::uint64_t>(versions);
     fields[field++] = versionsMade * (versionsMade - 1) / 2 + static_cast<std::uint64_t>(version);
@@ -159,16 +202,20 @@ std::string CheckCodeOf(const SheetSettings &settings, std::int32_t version)
     std::uint64_t value = 0;
     for (std::size_t at = FieldCount; at-- > 0;)
         value = value * radices[at] + fields[at];
+    std::uint64_t later = 0;
+    for (std::size_t theme = FigureThemeCount; theme-- > ShortCodeFigureThemes;)
+        later = later * FigureRadix + static_cast<std::uint64_t>(settings.FigureCounts[theme]);
 
-    std::array<std::uint64_t, CodeLength> digits{};
-    for (std::size_t at = ValueDigits; at-- > 0;) {
-        digits[at] = value % Base;
-        value /= Base;
-    }
-    digits[ValueDigits] = CheckDigit(digits);
+    // A sheet of the first figure themes alone has the code it had before there were more.
+    Digits digits{};
+    PutValue(digits, 0, ValueDigits, value);
+    if (later != 0)
+        PutValue(digits, ValueDigits, LaterDigits, later);
+    const std::size_t length = later != 0 ? LongLength : ShortLength;
+    PutCheckDigit(digits, length);
 
     std::string code;
-    for (std::size_t at = 0; at < CodeLength; ++at) {
+    for (std::size_t at = 0; at < length; ++at) {
         if (at > 0 && at % GroupLength == 0)
             code += '-';
         code += CheckCodeAlphabet[static_cast<std::size_t>(digits[at])];
@@ -190,17 +237,27 @@ std::vector<std::string> CheckCodesOf(const SheetSettings &settings)
 
 std::optional<CheckSheet> ReadCheckCode(std::string_view typed)
 {
-    const std::optional<std::array<std::uint64_t, CodeLength>> digits = CodeDigits(typed);
-    if (!digits || WeightedSum(*digits, CodeLength) != 0)
+    const std::optional<TypedDigits> code = CodeDigits(typed);
+    if (!code || WeightedSum(code->Read, code->Count) != 0)
         return std::nullopt;
+    const Digits &digits = code->Read;
 
     // Thirteen base-31 digits can exceed a std::uint64_t; such a value names no sheet.
     constexpr std::uint64_t Most = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t value = 0;
     for (std::size_t at = 0; at < ValueDigits; ++at) {
-        if (value > (Most - (*digits)[at]) / Base)
+        if (value > (Most - digits[at]) / Base)
             return std::nullopt;
-        value = value * Base + (*digits)[at];
+        value = value * Base + digits[at];
+    }
+    // A long code's later value is never 0, which a short code writes, and
+    // names no theme past the last there is.
+    std::uint64_t later = 0;
+    if (code->Count == LongLength) {
+        for (std::size_t at = ValueDigits; at < ValueDigits + LaterDigits; ++at)
+            later = later * Base + digits[at];
+        if (later == 0 || later >= LaterValues)
+            return std::nullopt;
     }
 
     Fields fields{};
@@ -216,8 +273,12 @@ std::optional<CheckSheet> ReadCheckCode(std::string_view typed)
     std::size_t field = 0;
     for (std::int32_t &count : sheet.Settings.Counts)
         count = static_cast<std::int32_t>(fields[field++]);
-    for (std::int32_t &count : sheet.Settings.FigureCounts)
-        count = static_cast<std::int32_t>(fields[field++]);
+    for (std::size_t theme = 0; theme < ShortCodeFigureThemes; ++theme)
+        sheet.Settings.FigureCounts[theme] = static_cast<std::int32_t>(fields[field++]);
+    for (std::size_t theme = ShortCodeFigureThemes; theme < FigureThemeCount; ++theme) {
+        sheet.Settings.FigureCounts[theme] = static_cast<std::int32_t>(later % FigureRadix);
+        later /= FigureRadix;
+    }
     sheet.Settings.Order = fields[field++] == 1 ? SheetOrder::Mixed : SheetOrder::ByTheme;
     const std::uint64_t pair = fields[field++];
     std::uint64_t versions = 1;

@@ -12,6 +12,7 @@
 
 #include "codes/CheckCode.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -72,7 +73,11 @@ void CheckCodeOfSheet(fuzz::FuzzInput &input)
         Require(code.empty(), "settings that break a rule have no code");
         return;
     }
-    Require(code.size() == 17, "a code is fourteen characters in groups of four");
+    const bool later =
+        std::any_of(sheet.Settings.FigureCounts.begin() + drill::ShortCodeFigureThemes,
+                    sheet.Settings.FigureCounts.end(), [](std::int32_t count) { return count != 0; });
+    Require(code.size() == (later ? 23u : 17u),
+            "a code is fourteen characters in groups of four, nineteen with figures of a later theme");
     const std::optional<drill::CheckSheet> read = drill::ReadCheckCode(code);
     Require(read && SameSheet(*read, sheet.Settings, sheet.Version), "a code reads back to its sheet");
     const std::optional<drill::CheckSheet> typed = drill::ReadCheckCode(Typed(code, input));

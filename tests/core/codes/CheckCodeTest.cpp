@@ -1,14 +1,18 @@
 // The code a pupil types to open one version of a sheet: every setting it
 // holds comes back as it went in, across every field's extremes and a sweep
-// of mixed settings; every single mistyped character and every swap of two
-// neighbours is refused; the ways a pupil may type it read the same; and a
-// code that is well formed but names no sheet is refused.
+// of mixed settings, in a short code and in the long one of a sheet of later
+// figure themes; the codes printed before still open their versions; every
+// single mistyped character and every swap of two neighbours is refused; the
+// ways a pupil may type it read the same; and a code that is well formed but
+// names no sheet is refused.
 #include "codes/CheckCode.h"
 #include "WithoutHyphens.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@ using drill::ReadCheckCode;
 using drill::SheetLimits;
 using drill::SheetOrder;
 using drill::SheetSettings;
+using drill::ShortCodeFigureThemes;
 
 struct Case {
     SheetSettings Settings;
@@ -50,6 +55,14 @@ std::array<std::int32_t, drill::ThemeCount> FullCounts()
 constexpr std::int32_t MostFigures = SheetLimits::MaxFigures;
 constexpr std::int32_t MostVersions = SheetLimits::MaxVersions;
 constexpr std::int32_t LastSheet = SheetLimits::MaxSheetNumber;
+constexpr std::size_t LaterThemes = drill::FigureThemeCount - ShortCodeFigureThemes;
+
+// Whether the sheet asks for figures of a theme after those a short code holds.
+bool HasLaterFigures(const SheetSettings &settings)
+{
+    return std::any_of(settings.FigureCounts.begin() + ShortCodeFigureThemes, settings.FigureCounts.end(),
+                       [](std::int32_t count) { return count != 0; });
+}
 
 // Each field at its least and its most, with the rest as small as allowed.
 std::vector<Case> ExtremeCases()
@@ -81,6 +94,29 @@ std::vector<Case> ExtremeCases()
         figures[theme] = MostFigures;
         cases.push_back({SettingsOf({0, 0, 0, 0, 0, 0, 0}, figures, SheetOrder::ByTheme, 1, 1), 0});
     }
+    // The later figure themes, which a long code holds: each alone at its
+    // least, each beside every other field at its most, and all together.
+    std::array<std::int32_t, drill::FigureThemeCount> most{};
+    most.fill(MostFigures);
+    for (std::size_t theme = ShortCodeFigureThemes; theme < drill::FigureThemeCount; ++theme) {
+        std::array<std::int32_t, drill::FigureThemeCount> figures{};
+        figures[theme] = 1;
+        cases.push_back({SettingsOf({0, 0, 0, 0, 0, 0, 0}, figures, SheetOrder::ByTheme, 1, 1), 0});
+        std::array<std::int32_t, drill::FigureThemeCount> beside = most;
+        std::fill(beside.begin() + ShortCodeFigureThemes, beside.end(), 0);
+        beside[theme] = MostFigures;
+        cases.push_back(
+            {SettingsOf(full, beside, SheetOrder::Mixed, LastSheet, MostVersions), MostVersions - 1});
+    }
+    if (LaterThemes > 0) {
+        std::array<std::int32_t, drill::FigureThemeCount> later{};
+        std::fill(later.begin() + ShortCodeFigureThemes, later.end(), MostFigures);
+        cases.push_back({SettingsOf({0, 0, 0, 0, 0, 0, 0}, later, SheetOrder::ByTheme, 1, 1), 0});
+        cases.push_back(
+            {SettingsOf(full, most, SheetOrder::Mixed, LastSheet, MostVersions), MostVersions - 1});
+        cases.push_back({SettingsOf(full, most, SheetOrder::ByTheme, LastSheet, MostVersions), 0});
+        cases.push_back({SettingsOf({0, 0, 5, 0, 0, 0, 0}, later, SheetOrder::Mixed, 1, MostVersions), 20});
+    }
     return cases;
 }
 
@@ -100,6 +136,10 @@ std::vector<Case> SweptCases()
             swept.Settings.Counts[theme] = below(drill::ThemeSize(theme) + 1);
         for (std::int32_t &count : swept.Settings.FigureCounts)
             count = below(MostFigures + 1);
+        // Every other sheet of the first figure themes alone, whose code is short.
+        if (cases.size() % 2 == 0)
+            std::fill(swept.Settings.FigureCounts.begin() + ShortCodeFigureThemes,
+                      swept.Settings.FigureCounts.end(), 0);
         swept.Settings.Order = below(2) == 1 ? SheetOrder::Mixed : SheetOrder::ByTheme;
         swept.Settings.SheetNumber = 1 + below(LastSheet);
         swept.Settings.VersionCount = 1 + below(MostVersions);
@@ -135,22 +175,27 @@ TEST(CheckCode, EverySettingComesBackAsItWentIn)
     }
 }
 
-TEST(CheckCode, IsFourteenCharactersOfTheAlphabetInGroupsOfFour)
+// Fourteen characters, or nineteen for a sheet of any later figure theme.
+TEST(CheckCode, IsFourteenOrNineteenCharactersOfTheAlphabetInGroupsOfFour)
 {
     std::vector<Case> cases = ExtremeCases();
     const std::vector<Case> swept = SweptCases();
     cases.insert(cases.end(), swept.begin(), swept.end());
+    std::size_t longCodes = 0;
     for (const Case &sheet : cases) {
         const std::string code = CheckCodeOf(sheet.Settings, sheet.Version);
-        ASSERT_EQ(code.size(), 17u) << code;
+        const bool later = HasLaterFigures(sheet.Settings);
+        longCodes += later ? 1 : 0;
+        ASSERT_EQ(code.size(), later ? 23u : 17u) << code;
         for (std::size_t at = 0; at < code.size(); ++at) {
-            if (at == 4 || at == 9 || at == 14)
+            if (at % 5 == 4)
                 EXPECT_EQ(code[at], '-') << code;
             else
                 EXPECT_NE(CheckCodeAlphabet.find(code[at]), std::string_view::npos) << code;
         }
-        EXPECT_LE(WithoutHyphens(code).size(), 16u);
+        EXPECT_LE(WithoutHyphens(code).size(), later ? 19u : 16u);
     }
+    EXPECT_EQ(longCodes > 500, LaterThemes > 0) << longCodes;
 }
 
 TEST(CheckCode, NamesMakeOneVersionEachAndAreNotHeld)
@@ -302,33 +347,44 @@ std::string Lower(std::string code)
 
 TEST(CheckCode, ReadsTheSameHoweverAPupilTypesIt)
 {
-    const Case sheet{SettingsOf(FullCounts(), {3, 0, 7}, SheetOrder::Mixed, 4821, 31), 17};
-    const std::string code = CheckCodeOf(sheet.Settings, sheet.Version);
-    const std::string bare = WithoutHyphens(code);
-    const std::string groups[] = {bare.substr(0, 4), bare.substr(4, 4), bare.substr(8, 4), bare.substr(12)};
-    const auto joined = [&groups](std::string_view between) {
-        return groups[0] + std::string(between) + groups[1] + std::string(between) + groups[2] +
-               std::string(between) + groups[3];
-    };
-    const std::string typed[] = {
-        code,
-        bare,
-        Lower(code),
-        FullWidth(bare),
-        FullWidth(Lower(bare)),
-        joined(" "),
-        joined("\u3000"),
-        joined("ー"),
-        joined("－"),
-        joined("‐"),
-        joined("−"),
-        joined(" - "),
-        "  " + code + "\n",
-        "\t" + Lower(joined("--")) + " ",
-    };
-    for (const std::string &form : typed) {
-        SCOPED_TRACE(form);
-        ExpectReadsAs(ReadCheckCode(form), sheet);
+    std::vector<Case> sheets{{SettingsOf(FullCounts(), {3, 0, 7}, SheetOrder::Mixed, 4821, 31), 17}};
+    if (LaterThemes > 0) {
+        std::array<std::int32_t, drill::FigureThemeCount> figures{3, 0, 7};
+        figures.back() = 4;
+        sheets.push_back({SettingsOf(FullCounts(), figures, SheetOrder::Mixed, 4821, 31), 17});
+    }
+    for (const Case &sheet : sheets) {
+        const std::string code = CheckCodeOf(sheet.Settings, sheet.Version);
+        const std::string bare = WithoutHyphens(code);
+        std::vector<std::string> groups;
+        for (std::size_t at = 0; at < bare.size(); at += 4)
+            groups.push_back(bare.substr(at, 4));
+        const auto joined = [&groups](std::string_view between) {
+            std::string text = groups.front();
+            for (std::size_t group = 1; group < groups.size(); ++group)
+                text.append(between).append(groups[group]);
+            return text;
+        };
+        const std::string typed[] = {
+            code,
+            bare,
+            Lower(code),
+            FullWidth(bare),
+            FullWidth(Lower(bare)),
+            joined(" "),
+            joined("\u3000"),
+            joined("ー"),
+            joined("－"),
+            joined("‐"),
+            joined("−"),
+            joined(" - "),
+            "  " + code + "\n",
+            "\t" + Lower(joined("--")) + " ",
+        };
+        for (const std::string &form : typed) {
+            SCOPED_TRACE(form);
+            ExpectReadsAs(ReadCheckCode(form), sheet);
+        }
     }
 }
 
@@ -356,25 +412,55 @@ TEST(CheckCode, WhatIsNoCodeIsRefused)
     // Look-alikes outside the alphabet, in place of a character.
     for (const char alike : std::string_view("0O1ILoil"))
         refused.push_back(code.substr(0, 5) + alike + code.substr(6));
+    // A long code cut short or run on, and a short one with part of a long one's
+    // digits after it: no length between the two, nor past the long one, reads.
+    if (LaterThemes > 0) {
+        std::array<std::int32_t, drill::FigureThemeCount> figures{};
+        figures.fill(1);
+        const std::string wide = WithoutHyphens(
+            CheckCodeOf(SettingsOf({5, 5, 5, 5, 5, 5, 5}, figures, SheetOrder::ByTheme, 77, 4), 3));
+        ASSERT_TRUE(ReadCheckCode(wide).has_value());
+        ASSERT_EQ(wide.substr(0, 13), code.substr(0, 13));
+        for (std::size_t extra = 1; extra < 5; ++extra)
+            refused.push_back(code + wide.substr(13, extra));
+        refused.push_back(wide.substr(0, 18));
+        refused.push_back(wide.substr(1));
+        refused.push_back(wide + wide.substr(0, 1));
+        refused.push_back(wide + code);
+    }
     for (const std::string &typed : refused)
         EXPECT_FALSE(ReadCheckCode(typed).has_value()) << typed.substr(0, 40);
 }
 
-// The code of a packed value, written by this test's own arithmetic: thirteen
-// base-31 digits, most significant first, and the check character that makes
-// the position-weighted sum (weights 1 to 14) a multiple of 31.
-std::string CodeOfValue(std::uint64_t value)
+// `count` base-31 digits of a value, most significant first.
+std::vector<std::uint64_t> DigitsOf(std::uint64_t value, std::size_t count)
 {
-    std::array<std::uint64_t, 14> digits{};
-    for (std::size_t at = 13; at-- > 0;) {
+    std::vector<std::uint64_t> digits(count);
+    for (std::size_t at = count; at-- > 0;) {
         digits[at] = value % 31;
         value /= 31;
     }
+    return digits;
+}
+
+// The code of a packed value, written by this test's own arithmetic: thirteen
+// base-31 digits, most significant first, in a long code five more of the
+// later themes' value, and the check character that makes the
+// position-weighted sum (weights 1 to 14, or to 19) a multiple of 31.
+std::string CodeOfValue(std::uint64_t value, std::optional<std::uint64_t> later = std::nullopt)
+{
+    std::vector<std::uint64_t> digits = DigitsOf(value, 13);
+    if (later) {
+        const std::vector<std::uint64_t> extra = DigitsOf(*later, 5);
+        digits.insert(digits.end(), extra.begin(), extra.end());
+    }
     std::uint64_t sum = 0;
-    for (std::size_t at = 0; at < 13; ++at)
+    for (std::size_t at = 0; at < digits.size(); ++at)
         sum += (at + 1) * digits[at];
-    while ((sum + 14 * digits[13]) % 31 != 0)
-        ++digits[13];
+    const std::uint64_t weight = digits.size() + 1;
+    digits.push_back(0);
+    while ((sum + weight * digits.back()) % 31 != 0)
+        ++digits.back();
     std::string code;
     for (const std::uint64_t digit : digits)
         code += CheckCodeAlphabet[static_cast<std::size_t>(digit)];
@@ -383,10 +469,12 @@ std::string CodeOfValue(std::uint64_t value)
 
 // The settings packed field by field, the bank themes' counts least significant
 // and the sheet number most; (versions, version) as one value, versions v
-// counting from v(v−1)/2.
+// counting from v(v−1)/2. The later figure themes apart, a digit of 11 a theme,
+// the first least significant.
 struct Packed {
     std::array<std::uint64_t, drill::ThemeCount> Counts{};
-    std::array<std::uint64_t, drill::FigureThemeCount> Figures{};
+    std::array<std::uint64_t, ShortCodeFigureThemes> Figures{};
+    std::array<std::uint64_t, LaterThemes> Later{};
     std::uint64_t Mixed = 0;
     std::uint64_t VersionPair = 0;
     std::uint64_t SheetIndex = 0;
@@ -396,13 +484,29 @@ struct Packed {
         std::uint64_t value = SheetIndex;
         value = value * 820 + VersionPair;
         value = value * 2 + Mixed;
-        for (std::size_t theme = drill::FigureThemeCount; theme-- > 0;)
+        for (std::size_t theme = ShortCodeFigureThemes; theme-- > 0;)
             value = value * static_cast<std::uint64_t>(MostFigures + 1) + Figures[theme];
         for (std::size_t theme = drill::ThemeCount; theme-- > 0;)
             value = value * static_cast<std::uint64_t>(drill::ThemeSize(theme) + 1) + Counts[theme];
         return value;
     }
+
+    std::uint64_t LaterValue() const
+    {
+        std::uint64_t value = 0;
+        for (std::size_t theme = LaterThemes; theme-- > 0;)
+            value = value * static_cast<std::uint64_t>(MostFigures + 1) + Later[theme];
+        return value;
+    }
 };
+
+constexpr std::uint64_t Power(std::uint64_t base, std::size_t exponent)
+{
+    std::uint64_t power = 1;
+    for (std::size_t at = 0; at < exponent; ++at)
+        power *= base;
+    return power;
+}
 
 TEST(CheckCode, AWellFormedCodeThatNamesNoSheetIsRefused)
 {
@@ -439,6 +543,49 @@ TEST(CheckCode, AWellFormedCodeThatNamesNoSheetIsRefused)
     while ((sum + 14 * check) % 31 != 0)
         ++check;
     EXPECT_FALSE(ReadCheckCode(largest + CheckCodeAlphabet[static_cast<std::size_t>(check)]).has_value());
+}
+
+TEST(CheckCode, ALongCodeOfNoLaterThemeOrOfAThemeThereIsNotIsRefused)
+{
+    Packed sheet;
+    sheet.Counts = {2, 0, 0, 0, 0, 0, 3};
+    sheet.Figures = {0, 4, 0};
+    sheet.Mixed = 1;
+    sheet.VersionPair = 5 * 4 / 2 + 2; // version C of 5
+    sheet.SheetIndex = 4820;
+    if constexpr (LaterThemes > 0) {
+        // The test's packing first writes a long code exactly as the program does.
+        sheet.Later.front() = 2;
+        sheet.Later.back() = 9;
+        std::array<std::int32_t, drill::FigureThemeCount> figures{0, 4, 0};
+        figures[ShortCodeFigureThemes] = 2;
+        figures.back() = 9;
+        ASSERT_EQ(CodeOfValue(sheet.Value(), sheet.LaterValue()),
+                  WithoutHyphens(CheckCodeOf(
+                      SettingsOf({2, 0, 0, 0, 0, 0, 3}, figures, SheetOrder::Mixed, 4821, 5), 2)));
+
+        // Later figures alone make a sheet, though the value before them asks nothing.
+        Packed laterAlone = sheet;
+        laterAlone.Counts = {};
+        laterAlone.Figures = {};
+        EXPECT_TRUE(ReadCheckCode(CodeOfValue(laterAlone.Value(), laterAlone.LaterValue())).has_value());
+        Packed sheetTenThousand = sheet;
+        sheetTenThousand.SheetIndex = LastSheet;
+        EXPECT_FALSE(ReadCheckCode(CodeOfValue(sheetTenThousand.Value(), sheet.LaterValue())).has_value());
+    }
+    ASSERT_TRUE(ReadCheckCode(CodeOfValue(sheet.Value())).has_value());
+    // No later theme at all is the short code's sheet, which a long code never names;
+    // past the themes there are, up to the five digits' most, neither.
+    const std::uint64_t refused[] = {0,
+                                     Power(11, LaterThemes),
+                                     Power(11, LaterThemes) + 1,
+                                     Power(11, 6) - 1,
+                                     Power(11, 6),
+                                     Power(31, 5) - 1};
+    for (const std::uint64_t later : refused) {
+        const std::string code = CodeOfValue(sheet.Value(), later);
+        EXPECT_FALSE(ReadCheckCode(code).has_value()) << later << ": " << code;
+    }
 }
 
 } // namespace
