@@ -7,7 +7,9 @@
 // address without a version asks for it in the field 「版」, with the
 // letters there are. Answered with Tab and typing alone and marked with
 // Enter, 「結果をコピー」 puts the heading, the pupil's name, the version's
-// code, the score and each mark with what was typed on the X clipboard. axe
+// code, the score and each mark with what was typed on the X clipboard. The
+// long code of a sheet with figures of a later theme shows whole in the
+// field, and mistyped by one character is refused as the short one is. axe
 // finds no violation at each step. From the worksheet,
 // 「答え合わせのリンクをコピー」 copies the pupils' address of the sheet from
 // the site, and from the single file, which no other device can open, says to
@@ -21,7 +23,7 @@ import { formReady } from '../lib/site.mjs';
 import { sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { pasteWhen } from '../lib/xclip.mjs';
 
-const Settings = {
+const AsTyped = {
   title: '第３回',
   counts: ['2', '0', '1', '1', '0', '1', '0', '1', '0', '1'],
   order: 'theme',
@@ -38,11 +40,32 @@ async function typeInto(page, assert, id, text) {
   await page.type(text);
 }
 
+// How much wider the field's text is than the room inside it, in CSS pixels,
+// measured by a copy of the text set as the field sets it.
+function textOverflow(id) {
+  const field = document.getElementById(id);
+  const style = getComputedStyle(field);
+  const copy = document.createElement('span');
+  copy.textContent = field.value;
+  for (const property of ['font-family', 'font-size', 'font-weight', 'font-feature-settings', 'letter-spacing'])
+    copy.style.setProperty(property, style.getPropertyValue(property));
+  copy.style.whiteSpace = 'pre';
+  copy.style.position = 'absolute';
+  document.body.append(copy);
+  const wide = copy.getBoundingClientRect().width;
+  copy.remove();
+  const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  return wide - room;
+}
+
 export default async function checkCode(ctx) {
   const { assert, note } = ctx;
   const core = await sheetCore();
   const texts = core.worksheetTexts();
   const check = texts.check;
+  // The page writes every theme's count, those the settings leave out as 0.
+  const themes = texts.themeNames.length + texts.figureThemeNames.length;
+  const Settings = { ...AsTyped, counts: Array.from({ length: themes }, (_, theme) => AsTyped.counts[theme] ?? '0') };
   const made = core.makeWorksheet(Settings);
   const codes = core.checkCodes(Settings);
   assert.equal(codes.length, 3, 'a code for each version');
@@ -67,6 +90,26 @@ export default async function checkCode(ctx) {
     assert.equal(await page.evaluate(() => document.getElementById('CheckCodeProblem').textContent), check.codeRefused, 'a mistyped code is refused');
     assert.equal(await page.evaluate(() => location.hash), '#check', 'and opens no sheet');
     assert.deepEqual(await axeViolations(page), [], 'a code refused: axe finds no violation');
+
+    // The long code of a sheet with figures of a theme after the first three:
+    // whole in the field, and refused mistyped. (Its sheet is not opened here.)
+    const firstFigureThemes = 3;
+    const later = texts.themeNames.length + firstFigureThemes;
+    if (themes > later) {
+      const [long] = core.checkCodes({ ...Settings, counts: Settings.counts.with(themes - 1, '2') });
+      assert.match(long ?? '', /^[2-9A-HJKMNP-Z]{4}(-[2-9A-HJKMNP-Z]{4}){3}-[2-9A-HJKMNP-Z]{3}$/, `a long code: ${long}`);
+      await page.evaluate(() => (document.getElementById('CheckCode').value = ''));
+      await page.type(mistype(long));
+      const overflow = await page.evaluate(textOverflow, 'CheckCode');
+      assert.ok(overflow <= 0, `the long code shows whole in the field (${overflow.toFixed(1)} px too wide)`);
+      // The short code's refusal taken away, so that the one seen is this code's.
+      await page.evaluate(() => (document.getElementById('CheckCodeProblem').textContent = ''));
+      await page.press('Enter');
+      await page.waitFor(() => document.getElementById('CheckCodeProblem').textContent !== '');
+      assert.equal(await page.evaluate(() => document.getElementById('CheckCodeProblem').textContent), check.codeRefused, 'a long code mistyped is refused');
+      assert.equal(await page.evaluate(() => location.hash), '#check', 'and opens no sheet');
+      note(`the long code ${long} fits its field with ${(-overflow).toFixed(1)} px to spare`);
+    }
 
     // The code as a pupil types it: lower case, a space for a hyphen.
     await page.evaluate(() => (document.getElementById('CheckCode').value = ''));

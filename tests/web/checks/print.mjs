@@ -155,7 +155,8 @@ async function checkCorners(ctx, page, path, pdf, expected, sheet, url) {
   const { texts, versions, codes } = expected;
   const fromSite = sheet.deliverable === 'site';
   // The page writes every theme's count, an address of the bank's seven alone too.
-  const counts = Array.from({ length: 10 }, (_, theme) => String(sheet.settings.counts[theme] ?? 0));
+  const themes = texts.themeNames.length + texts.figureThemeNames.length;
+  const counts = Array.from({ length: themes }, (_, theme) => String(sheet.settings.counts[theme] ?? 0));
   const settings = { ...coreSettings(sheet.settings, ''), counts };
   let first = 0;
   const decoded = versions.map((version, at) => {
@@ -183,8 +184,9 @@ async function checkCorners(ctx, page, path, pdf, expected, sheet, url) {
       `the QR code of ${versions[at].mark} opens the questions printed`,
     );
   }
-  // The code as printed on the last version opens it on the pupils' page.
-  const printed = /[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{2}/.exec(
+  // The code as printed on the last version opens it on the pupils' page: 14
+  // characters, or 19 for a sheet with figures of a later theme.
+  const printed = /[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-(?:[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{3}|[2-9A-HJKMNP-Z]{2})/.exec(
     pdf.pages[first - versions.at(-1).pageStarts.length].text,
   )?.[0];
   await page.goto(`${url}#check`);
