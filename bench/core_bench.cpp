@@ -78,6 +78,16 @@ void BM_FigureSheet(benchmark::State &state)
 }
 BENCHMARK(BM_FigureSheet)->Unit(benchmark::kMillisecond);
 
+// 40 versions of five figures of every theme, the polygons' and the figures
+// of lines': 1,200 figures.
+void BM_EveryFigureThemeSheet(benchmark::State &state)
+{
+    drill::SheetSettings settings;
+    settings.FigureCounts.fill(5);
+    MakeClassSheets(state, settings);
+}
+BENCHMARK(BM_EveryFigureThemeSheet)->Unit(benchmark::kMillisecond);
+
 // 40 versions of 40 questions in words, every theme: the sheet the browser's
 // bench/web-worksheet makes beside its figures.
 void BM_WordsSheet(benchmark::State &state)

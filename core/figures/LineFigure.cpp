@@ -32,13 +32,17 @@ constexpr std::int32_t LeastTriangleAngle = 30;
 constexpr std::int32_t LargestTriangleAngle = 95;
 constexpr std::int32_t LeastLineAngle = 25;
 constexpr std::int32_t LargestLineAngle = 75;
-constexpr std::int32_t LeastApex = 30;
-constexpr std::int32_t LargestApex = 80;
-constexpr std::int32_t LeastOuterCorner = 25;
-constexpr std::int32_t LargestOuterCorner = 45;
-// What the boomerang's dent leaves of a straight angle, 180° − ∠x, at least:
-// less, and the dent is too shallow to see.
+constexpr std::int32_t LeastApex = 40;
+constexpr std::int32_t LargestApex = 90;
+constexpr std::int32_t LeastOuterCorner = 30;
+constexpr std::int32_t LargestOuterCorner = 50;
+// What the boomerang's dent leaves of a straight angle, 180° − ∠x: less,
+// and the dent is too shallow to see; more, and it comes so near the outer
+// corners that their labels cannot read as theirs.
 constexpr std::int32_t LeastDentRest = 30;
+constexpr std::int32_t LargestDentRest = 60;
+// The height of a boomerang against its width, at most, that stands upright.
+constexpr double TallestUpright = 1;
 // How far past its triangle the extended side runs, against the side it extends.
 constexpr double ExtensionShare = 0.55;
 // How far ℓ and m run past the bent line, against the distance between them.
@@ -155,7 +159,7 @@ std::optional<LineFigure> Boomerang(std::mt19937 &engine)
     const std::int32_t b = DrawBetween(engine, LeastOuterCorner, LargestOuterCorner);
     const std::int32_t c = DrawBetween(engine, LeastOuterCorner, LargestOuterCorner);
     const std::int32_t rest = 180 - a - b - c; // ∠DBC＋∠DCB
-    if (rest < LeastDentRest)
+    if (rest < LeastDentRest || rest > LargestDentRest)
         return std::nullopt;
     // The dent between B and C, neither side of it much steeper.
     const std::int32_t p = DrawBetween(engine, rest * 2 / 5, rest - rest * 2 / 5); // ∠DBC
@@ -172,6 +176,11 @@ std::optional<LineFigure> Boomerang(std::mt19937 &engine)
                      Shown(2, {180 - c - q, 180 - q}, c, false), Shown(3, {180 + p, 360 - q}, figure.Answer, true)};
     if (DrawBelow(engine, 2) == 1)
         Mirror(sketch);
+    // A tall boomerang lies on its side, its dent to the left or the right:
+    // the box is wider than it is tall, and the corners' labels need room.
+    const bool turned = DrawBelow(engine, 2) == 1;
+    if (sketch.Points[0].Y > TallestUpright)
+        Turn(sketch, turned ? 90 : 270);
     std::optional<FigureDrawing> drawing = LayOutSketch(sketch);
     if (!drawing)
         return std::nullopt;

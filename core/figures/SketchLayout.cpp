@@ -21,7 +21,7 @@ constexpr double NameGap = 1; // between a line's end and its name
 constexpr double NearerOwnVertex = 0.79;
 // The margins tried round the points, in millimetres: a wider one leaves
 // labels outside the shape more room, a narrower one those inside.
-constexpr std::array<double, 6> Margins{3, 5, 7, 9, 11, 13};
+constexpr std::array<double, 2> Margins{2, 3};
 // Headings tried off an angle's bisector, each side, in degrees apart.
 constexpr std::int32_t HeadingStep = 4;
 // Distances tried beyond the nearest a label's box keeps clear of its rays.
@@ -210,6 +210,15 @@ void Mirror(Sketch &sketch)
         p.X = -p.X;
     for (SketchAngle &angle : sketch.Angles)
         angle.Rays = {180 - angle.Rays.To, 180 - angle.Rays.From};
+}
+
+void Turn(Sketch &sketch, std::int32_t degrees)
+{
+    const Vec turn = Heading(degrees);
+    for (Vec &p : sketch.Points)
+        p = {p.X * turn.X - p.Y * turn.Y, p.X * turn.Y + p.Y * turn.X};
+    for (SketchAngle &angle : sketch.Angles)
+        angle.Rays = {angle.Rays.From + degrees, angle.Rays.To + degrees};
 }
 
 std::optional<FigureDrawing> LayOutSketch(const Sketch &sketch)

@@ -44,6 +44,9 @@ struct Sketch {
 // The sketch turned over, left for right; its angles' rays with it.
 void Mirror(Sketch &sketch);
 
+// The sketch turned anticlockwise by whole degrees, its angles' rays with it.
+void Turn(Sketch &sketch, std::int32_t degrees);
+
 // The sketch drawn in the figure's box, each label placed; nullopt where some
 // label finds no spot that reads as its own at any scale that fits.
 std::optional<FigureDrawing> LayOutSketch(const Sketch &sketch);
