@@ -3,6 +3,9 @@
 #include "working/QuestionNumbers.h"
 #include "worksheet/WorksheetTexts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace drill {
 namespace {
 
@@ -84,12 +87,25 @@ std::string FigureDescription(const LineFigure &figure)
         break;
     }
     case LineForm::AtDent: {
-        // The outer corners B and C as drawn: B on the left unless the figure was turned over.
+        // The outer corners, the apex first, each by where it stands against
+        // the middle of the three, as drawn: the figure may be turned over or
+        // laid on its side.
         const std::vector<FigurePoint> &points = figure.Drawing.Points;
-        const bool bLeft = points.size() < 3 || points[1].X < points[2].X;
-        text.append(words::Boomerang).append(words::AtTop).append(degrees(0)).append(words::Between);
-        text.append(words::AtLowerLeft).append(degrees(bLeft ? 1 : 2)).append(words::Between);
-        text.append(words::AtLowerRight).append(degrees(bLeft ? 2 : 1)).append(words::Between);
+        const FigurePoint middle{(points[0].X + points[1].X + points[2].X) / 3,
+                                 (points[0].Y + points[1].Y + points[2].Y) / 3};
+        text.append(words::Boomerang).append(words::OuterCorners);
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const double across = points[corner].X - middle.X;
+            const double down = points[corner].Y - middle.Y;
+            // A corner this far nearer the middle one way than the other is
+            // told by the other alone: the apex 「上」, not 「右上」.
+            const double plain = std::max(std::abs(across), std::abs(down)) / 3;
+            if (std::abs(across) > plain)
+                text.append(across < 0 ? words::Left : words::Right);
+            if (std::abs(down) > plain)
+                text.append(down < 0 ? words::Up : words::Down);
+            text.append(" ").append(degrees(corner)).append(words::Between);
+        }
         text.append(words::XAtDent);
         break;
     }

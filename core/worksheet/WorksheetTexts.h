@@ -56,26 +56,29 @@ inline constexpr std::string_view Between = "、";
 inline constexpr std::string_view End = "。";
 
 // The figures of lines, each told by its shape and its angles by where they
-// stand: 「三角形の図。1つの辺を延長している。2つの内角は 79° と 36°、∠x は残りの
+// stand: 「三角形の図。１つの辺を延長している。２つの内角は 79° と 36°、∠x は残りの
 // 頂点の外角。」
-inline constexpr std::string_view Triangle = "三角形の図。1つの辺を延長している。";
-inline constexpr std::string_view TwoInteriors = "2つの内角は ";
+inline constexpr std::string_view Triangle = "三角形の図。１つの辺を延長している。";
+inline constexpr std::string_view TwoInteriors = "２つの内角は ";
 inline constexpr std::string_view And = " と ";
 inline constexpr std::string_view XExteriorOfThird = "、∠x は残りの頂点の外角。";
 inline constexpr std::string_view ExteriorIs = "外角は ";
-inline constexpr std::string_view InteriorNotBeside = "、その外角ととなり合わない内角の1つは ";
-inline constexpr std::string_view XOtherNotBeside = "、∠x はとなり合わないもう1つの内角。";
-inline constexpr std::string_view Parallels = "平行な2直線 ℓ、m と、その間で折れ曲がった線の図。";
+inline constexpr std::string_view InteriorNotBeside = "、その外角ととなり合わない内角の１つは ";
+inline constexpr std::string_view XOtherNotBeside = "、∠x はとなり合わないもう１つの内角。";
+inline constexpr std::string_view Parallels = "平行な２直線 ℓ、m と、その間で折れ曲がった線の図。";
 inline constexpr std::string_view AtFirstLine = "ℓ との間の角は ";
 inline constexpr std::string_view AtSecondLine = "m との間の角は ";
 inline constexpr std::string_view AtBend = "折れ曲がった点の角は ";
 inline constexpr std::string_view XAtBend = "∠x は折れ曲がった点の角。";
 inline constexpr std::string_view XAtFirstLine = "∠x は ℓ との間の角。";
 inline constexpr std::string_view XAtSecondLine = "∠x は m との間の角。";
-inline constexpr std::string_view Boomerang = "1つの頂点が内側にへこんだ四角形の図。";
-inline constexpr std::string_view AtTop = "上の頂点の角は ";
-inline constexpr std::string_view AtLowerLeft = "左下は ";
-inline constexpr std::string_view AtLowerRight = "右下は ";
+inline constexpr std::string_view Boomerang = "１つの頂点が内側にへこんだ四角形の図。";
+// Its outer corners by where they stand: 「外側の３つの頂点の角は、上 58°、左下 40°、右下 41°。」
+inline constexpr std::string_view OuterCorners = "外側の３つの頂点の角は、";
+inline constexpr std::string_view Left = "左";
+inline constexpr std::string_view Right = "右";
+inline constexpr std::string_view Up = "上";
+inline constexpr std::string_view Down = "下";
 inline constexpr std::string_view XAtDent = "∠x は、へこんだ頂点で図形の外側に開いた角。";
 } // namespace readAloud
 

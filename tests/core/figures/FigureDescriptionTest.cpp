@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 
 namespace {
@@ -164,6 +166,95 @@ TEST(FigureDescriptions, ReadAsPinned)
                   "五角形の図。外角は、左上の頂点から時計回りに 49\u00B0、120\u00B0、∠x、87\u00B0、43\u00B0。",
                   "四角形の図。上の頂点から時計回りに、外角 97\u00B0、内角 ∠x、外角 34\u00B0、内角 65\u00B0。",
               }));
+}
+
+TEST(FigureDescriptions, OfLinesReadAsPinned)
+{
+    const drill::Worksheet sheet = Make({"", {}, SheetOrder::ByTheme, 1, 1, {}, {0, 0, 0, 1, 1, 1}});
+    std::vector<std::string> descriptions;
+    for (const drill::SheetQuestion &question : sheet.Versions.at(0).Questions)
+        descriptions.push_back(question.Description());
+    EXPECT_EQ(descriptions,
+              (std::vector<std::string>{
+                  "三角形の図。１つの辺を延長している。外角は 132\u00B0、その外角ととなり合わない内角の１つは "
+                  "75\u00B0、∠x はとなり合わないもう１つの内角。",
+                  "平行な２直線 ℓ、m と、その間で折れ曲がった線の図。ℓ との間の角は 35\u00B0、m との間の角は "
+                  "71\u00B0、∠x は折れ曲がった点の角。",
+                  "１つの頂点が内側にへこんだ四角形の図。外側の３つの頂点の角は、上 57\u00B0、右下 49\u00B0、左下 "
+                  "44\u00B0、∠x は、へこんだ頂点で図形の外側に開いた角。",
+              }));
+}
+
+// A figure of lines told by its shape, its given angles as its labels print
+// them and where ∠x is, never the answer; a boomerang's corners each by where
+// it stands, however the figure lies.
+TEST(FigureDescriptions, OfLinesTellTheirShapeTheirGivenAnglesAndWhereXIs)
+{
+    const drill::Worksheet sheet = Make({"題", {}, SheetOrder::ByTheme, 4821, 40, {}, {0, 0, 0, 4, 4, 4}});
+    std::map<std::string, std::size_t> boomerangsBy; // the corners' places, in order
+    for (const drill::SheetVersion &version : sheet.Versions)
+        for (const drill::SheetQuestion &question : version.Questions) {
+            const std::string &description = question.Description();
+            SCOPED_TRACE(version.Mark + " " + question.Number + "\n" + description + "\n" + question.Figure);
+            const svg::Figure figure = svg::Read(question.Figure);
+            std::string given;
+            for (const svg::Label &label : figure.Labels)
+                if (label.Text.ends_with("\u00B0"))
+                    given += label.Text + " ";
+            std::vector<std::string> told = NumbersIn(description);
+            std::vector<std::string> printed = NumbersIn(given);
+            std::sort(told.begin(), told.end());
+            std::sort(printed.begin(), printed.end());
+            EXPECT_EQ(told, printed);
+            EXPECT_EQ(description.find("∠x"), description.rfind("∠x")) << "∠x told twice";
+            EXPECT_NE(description.find("∠x"), std::string::npos);
+            const std::string answer = NumbersIn(question.Answer).at(0) + "\u00B0";
+            if (given.find(answer) == std::string::npos) {
+                EXPECT_EQ(description.find(answer), std::string::npos);
+            }
+            const char *shape = question.Theme == 10 ? "三角形の図。" : question.Theme == 11 ? "平行な２直線 ℓ、m" : "四角形の図。";
+            EXPECT_NE(description.find(shape), std::string::npos);
+            if (question.Theme != 12)
+                continue;
+            // Each outer corner's place, read from where its label's vertex stands.
+            const std::smatch corners = [&] {
+                std::smatch match;
+                std::regex_search(description, match,
+                                  std::regex{"角は、([左右上下]+) ([0-9]+)°、([左右上下]+) ([0-9]+)°、([左右上下]+) ([0-9]+)°、"});
+                return match;
+            }();
+            ASSERT_FALSE(corners.empty());
+            std::string places;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::string place = corners[1 + 2 * k];
+                places += place + " ";
+                // The outer corners' labels come first in the drawing, in the description's order.
+                const svg::Label &label = figure.Labels.at(k);
+                EXPECT_EQ(label.Text, corners[2 + 2 * k].str() + "\u00B0");
+                // The label stands inside its corner, so on the same side of the shape's middle.
+                double middleX = 0, middleY = 0;
+                for (const svg::Point p : figure.Polygon) {
+                    middleX += p.X / 4;
+                    middleY += p.Y / 4;
+                }
+                if (place.find("左") != std::string::npos) {
+                    EXPECT_LT(label.At.X, middleX) << place;
+                }
+                if (place.find("右") != std::string::npos) {
+                    EXPECT_GT(label.At.X, middleX) << place;
+                }
+                if (place.find("上") != std::string::npos) {
+                    EXPECT_LT(label.At.Y, middleY) << place;
+                }
+                if (place.find("下") != std::string::npos) {
+                    EXPECT_GT(label.At.Y, middleY) << place;
+                }
+            }
+            ++boomerangsBy[places];
+        }
+    // Upright and on their side, as drawn.
+    EXPECT_TRUE(boomerangsBy.contains("上 左下 右下 ") || boomerangsBy.contains("上 右下 左下 ")) << boomerangsBy.size();
+    EXPECT_GT(boomerangsBy.size(), 1u);
 }
 
 // Only a sheet made whole tells its figures; a question in words has nothing to tell.
