@@ -10,6 +10,7 @@
 #include "codes/CheckCode.h"
 #include "results/CheckResult.h"
 #include "results/ReviewSheet.h"
+#include "worksheet/WorksheetTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,44 @@ TEST(ClassTally, SuggestsAReviewOfTheHardThemesMoreForTheHarder)
     EXPECT_TRUE(review->Names.empty());
     EXPECT_EQ(review->SheetNumber, 77);
     EXPECT_FALSE(drill::CheckSheetSettings(*review).Any());
+}
+
+// The figures of lines tallied as every figure is: each its theme's share by
+// its name, each slip under its hint, and a review asking for the weak ones.
+TEST(ClassTally, CountsTheFiguresOfLinesAndTheirSlips)
+{
+    const SheetSettings sheet{"図", {}, SheetOrder::ByTheme, 31, 2, {}, {0, 0, 0, 1, 1, 1}};
+    std::string paste;
+    for (std::int32_t v = 0; v < 2; ++v) {
+        const drill::SheetVersion version = Make(sheet).Versions[static_cast<std::size_t>(v)];
+        std::vector<drill::MarkedQuestion> marked;
+        for (const drill::SheetQuestion &question : version.Questions) {
+            // Version A right throughout; B types each figure's first slip.
+            ASSERT_FALSE(question.Slips().empty()) << question.Answer;
+            const std::string typed = v == 0 ? question.Answer : std::to_string(question.Slips()[0].Value) + "°";
+            marked.push_back({question.Number, drill::MarkAnswer(question.Answer, typed), typed});
+        }
+        paste += drill::CheckResultText("図　" + version.Mark, v == 0 ? "青木" : "井上",
+                                        drill::CheckCodeOf(sheet, v), marked) +
+                 "\n";
+    }
+    const ClassTally tally = drill::TallyClass(FilledBank(), sheet, drill::ReadPastedResults(paste));
+    ASSERT_EQ(tally.Themes.size(), 3u);
+    for (const drill::ThemeShare &share : tally.Themes) {
+        EXPECT_GE(share.Theme, 10);
+        EXPECT_EQ(share.Name, drill::sheet::FigureThemeNames[static_cast<std::size_t>(share.Theme - 7)]);
+        EXPECT_EQ(share.Right, 1);
+        EXPECT_EQ(share.Asked, 2);
+    }
+    std::int32_t slipped = 0;
+    for (const drill::SlipCount &slip : tally.Slips) {
+        EXPECT_EQ(slip.Hint, drill::SlipHint(slip.Kind));
+        slipped += slip.Answers;
+    }
+    EXPECT_EQ(slipped, 3);
+    const std::optional<SheetSettings> review = drill::ReviewSheetSettings(tally, 32);
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(review->FigureCounts[3] > 0 && review->FigureCounts[4] > 0 && review->FigureCounts[5] > 0);
 }
 
 } // namespace
