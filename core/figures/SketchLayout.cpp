@@ -19,8 +19,9 @@ constexpr double ArcGap = Style::ArcRadius + ClearOfArcs + 0.2;
 constexpr double NameGap = 1; // between a line's end and its name
 // The rule's 0.8 of the way, less what rounding the coordinates could add.
 constexpr double NearerOwnVertex = 0.79;
-// The margins tried round the points, in millimetres: a wider one leaves
-// labels outside the shape more room, a narrower one those inside.
+// The margins tried round the points, in millimetres: the narrower first, for
+// the larger figure, whose labels inside it have the more room; the wider
+// leaves more to those outside it.
 constexpr std::array<double, 2> Margins{2, 3};
 // Headings tried off an angle's bisector, each side, in degrees apart.
 constexpr std::int32_t HeadingStep = 4;

@@ -3,7 +3,9 @@
 // angle's label placed where a pupil reads it as that angle's: inside its
 // opening, as near its vertex as its rays and arc let it, at most 0.8 as far
 // from its vertex as from any other point where drawn lines end or cross,
-// and clear of every line, arc, label and name, inside the box. The names of
+// and clear of every line, arc, label and name, inside the box. A sketch's
+// lines meet only at its points (an end on another line, or two ends), so
+// those are the points a label is read against. The names of
 // lines go past the ends they are given. Nothing here is drawn from an
 // engine: a sketch is laid out from itself alone.
 #pragma once
