@@ -71,6 +71,7 @@ struct Frame {
 class Placing {
 public:
     explicit Placing(const Frame &frame) : frame_(frame) {}
+    explicit Placing(const Frame &&) = delete; // it keeps the frame it is given
 
     bool Clear(const Box &box) const
     {
@@ -190,11 +191,12 @@ std::optional<Frame> FrameAt(const Sketch &sketch, double margin)
         const double reach = size[0] * std::abs(along.X) + size[1] * std::abs(along.Y);
         frame.Names.push_back({at[name.Point] + (NameGap + reach) * along, size[0], size[1]});
     }
-    for (const Box &name : frame.Names) {
-        const Placing alone(Frame{{}, frame.Segments, {}, frame.Arcs, {}});
+    // Each name clear of the lines and arcs; the labels are placed clear of the names.
+    const Frame linesAndArcs{{}, frame.Segments, {}, frame.Arcs, {}};
+    const Placing alone(linesAndArcs);
+    for (const Box &name : frame.Names)
         if (!alone.Clear(name))
             return std::nullopt;
-    }
     return frame;
 }
 
