@@ -207,8 +207,8 @@ EMSCRIPTEN_KEEPALIVE const char *drill_handed_figures()
     return door::handedFigures.data();
 }
 
-// The bank's question and answer texts and working, by entry, and the
-// figures' question.
+// The bank's question and answer texts and working, by entry, and each
+// figure theme's question, from the sheet theme of the first.
 EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
 {
     const drill::QuestionBank &bank = door::FilledBank();
@@ -222,7 +222,11 @@ EMSCRIPTEN_KEEPALIVE const char *drill_worksheet_bank()
     json.EndArray().Key("workings").BeginArray();
     for (const drill::WorkingLines &working : drill::BankWorkings(bank))
         door::WriteLines(json, working);
-    json.EndArray().Key("figureQuestion").String(drill::sheet::FigureQuestion).EndObject();
+    json.EndArray().Key("firstFigureTheme").Number(static_cast<std::int64_t>(drill::ThemeCount));
+    json.Key("figureQuestions").BeginArray();
+    for (std::size_t theme = 0; theme < drill::FigureThemeCount; ++theme)
+        json.String(drill::FigureQuestionOf(static_cast<drill::FigureTheme>(theme)));
+    json.EndArray().EndObject();
     return door::HandJson(json);
 }
 

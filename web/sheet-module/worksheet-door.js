@@ -39,7 +39,7 @@ const dealt = (settings, from, to) => {
             number,
             entry,
             theme,
-            question: sheetBank.figureQuestion,
+            question: sheetBank.figureQuestions[theme - sheetBank.firstFigureTheme],
             answer,
             // Its drawing, then its description, as the core handed them.
             figure: nextFigure(figureBytes),
