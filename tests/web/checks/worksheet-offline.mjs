@@ -1,4 +1,4 @@
-// The worksheet needs no network. The single file, at most 200 KB with the
+// The worksheet needs no network. The single file, at most 230 KB with the
 // worksheet inside, opens it straight from the disk and loads nothing
 // else; the site, visited once for the drill alone (which loads none of the
 // worksheet's files), opens it from its service worker's cache after its
@@ -35,8 +35,10 @@ export default async function offline(ctx) {
   // faces cut to the features a browser applies brought it to 279 KB; the
   // code run once at a click compiled for size, and the drill's WebAssembly
   // carried deflated, to 253 KB; the faces cut to what this page draws, the
-  // pictures written by zopflipng and the worksheet packed as LZMA, to 196 KB.
-  assert.ok(size <= 200 * 1024, `the single file is ${size} bytes, more than 200 KB`);
+  // pictures written by zopflipng and the worksheet packed as LZMA, to 196 KB;
+  // the figures of lines (a triangle's side extended, parallels, a
+  // boomerang), with their working, slips and descriptions, to 218 KB.
+  assert.ok(size <= 230 * 1024, `the single file is ${size} bytes, more than 230 KB`);
   const single = await ctx.openPage();
   await single.goto(pathToFileURL(ctx.singleFile).href + Composition);
   await works(single, ctx, 'single file');
