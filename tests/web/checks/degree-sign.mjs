@@ -34,12 +34,12 @@ const WordSlackPt = 0.3;
 const LabelCharWidth = 0.65;
 
 // A sheet of words (the seven themes, 「　」 in its title) with its working,
-// and one of figures alone, two versions each.
+// and one of figures of every figure theme alone, two versions each.
 const WordsFragment =
   `#print?title=${encodeURIComponent('角の大きさ　第３回')}&counts=2,2,2,2,2,2,2,0,0,0` +
   '&order=mixed&versions=2&number=4821&working=1';
 const FiguresFragment =
-  `#print?title=${encodeURIComponent('図の角')}&counts=0,0,0,0,0,0,0,2,2,2` + '&order=theme&versions=2&number=808';
+  `#print?title=${encodeURIComponent('図の角')}&counts=0,0,0,0,0,0,0,2,2,2,2,2,2` + '&order=theme&versions=2&number=808';
 
 // Runs in the page: every character of the texts under the selector (not the
 // figures', nor the spaced-out letters of a version's code), with its advance
@@ -264,7 +264,7 @@ export default async function degreeSign(ctx) {
   // placed it in.
   await page.goto(base + FiguresFragment);
   await worksheetReady(page);
-  await page.waitFor(() => document.querySelectorAll('#Preview .figure svg').length === 12);
+  await page.waitFor(() => document.querySelectorAll('#Preview .figure svg').length === 24);
   await page.evaluate(() => document.fonts.ready.then(() => true));
   const labels = await page.evaluate(figureLabels);
   assert.ok(labels.some((label) => label.text.endsWith(Degree)), 'no figure label with 「°」 drawn');

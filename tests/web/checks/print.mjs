@@ -4,7 +4,8 @@
 // the core breaks them (a page holds 20 questions in words, a figure question
 // the room of four), headed as the core heads it, the later ones as continued,
 // with the name line where no name is given; its questions numbered in the
-// core's order, each number followed by its question, each figure drawn as
+// core's order, each number followed by its question (a figure's, its
+// theme's), each figure drawn as
 // vectors with its labels; then the key on pages of its own,
 // each headed by 「解答」, each version's numbers followed by their answers;
 // as many pages as the preview shows; nothing of the view's controls; every
@@ -24,7 +25,7 @@ import { serve } from '../lib/serve.mjs';
 import { checkFragment, checkShows, readCheckSheet } from '../lib/check.mjs';
 import { readPdf, renderPages } from '../lib/pdf.mjs';
 import { readQrCode } from '../lib/qr.mjs';
-import { sheetCore } from '../lib/worksheet.mjs';
+import { questionsTextOf, sheetCore } from '../lib/worksheet.mjs';
 
 const A4 = { width: 595.28, height: 841.89 };
 const SizeTolerance = 1;
@@ -45,9 +46,9 @@ const ControlTexts = [
 // order, so two pages each and a key that runs over a page, from the site; two
 // named versions of 14 by theme, one name with markup in it, from the single
 // file; a class of 40 versions of 20, whose key runs over several pages; two
-// versions with figures of each theme, which run on to a second page; a
-// class of 40 versions of 10 figures and 10 questions in words, its key with
-// the working. The names are typed into the page; they never go into the
+// versions with figures of each figure theme, which run on to further pages;
+// a class of 40 versions of 10 figures of every figure theme and 10
+// questions in words, its key with the working. The names are typed into the page; they never go into the
 // address.
 const Sheets = [
   {
@@ -91,7 +92,7 @@ const Sheets = [
     deliverable: 'single',
     settings: {
       title: '図の角',
-      counts: [1, 0, 0, 1, 0, 0, 0, 2, 2, 2],
+      counts: [1, 0, 0, 1, 0, 0, 0, 2, 1, 1, 2, 2, 2],
       order: 'theme',
       number: 808,
       versions: 2,
@@ -103,7 +104,7 @@ const Sheets = [
     deliverable: 'site',
     settings: {
       title: '解き方つき',
-      counts: [2, 1, 1, 2, 1, 1, 2, 4, 3, 3],
+      counts: [2, 1, 1, 2, 1, 1, 2, 2, 2, 1, 2, 2, 1],
       order: 'mixed',
       number: 1834,
       versions: 40,
@@ -133,8 +134,12 @@ async function coreWorksheet(settings, names) {
   const core = await sheetCore();
   const sheets = core.makeWorksheet(coreSettings(settings, names));
   if (!sheets.ok) throw new Error(`the core refuses the check's settings: ${JSON.stringify(sheets.problems)}`);
+  const texts = core.worksheetTexts();
+  if (questionsTextOf(sheets, texts) !== sheets.questionsText) {
+    throw new Error("the worksheet's door gives a question a text other than the core's sheet gives it");
+  }
   return {
-    texts: core.worksheetTexts(),
+    texts,
     versions: sheets.versions,
     codes: core.checkCodes(coreSettings(settings, names)),
     working: settings.working ?? false,

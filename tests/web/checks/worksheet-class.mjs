@@ -30,7 +30,9 @@ export default async function worksheetClass(ctx) {
   const page = await openSite(ctx);
   await page.click('#PrintLink');
   await worksheetReady(page);
-  const counts = ['0', '0', '0', '0', '0', '0', '0', '10', '10', '10'];
+  // Thirty figures a version, five of each figure theme.
+  const { themeNames } = (await sheetCore()).worksheetTexts();
+  const counts = CountIds.map((_, theme) => (theme < themeNames.length ? '0' : '5'));
   await page.evaluate(fill, {
     SheetTitle: '',
     ...Object.fromEntries(CountIds.map((id, theme) => [id, counts[theme]])),

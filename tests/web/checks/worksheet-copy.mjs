@@ -29,7 +29,7 @@ export default async function copy(ctx) {
   await page.evaluate(fill, {
     SheetTitle: '内角・外角 <小テスト>',
     // Questions in words alone: the figures' copy has a check of its own.
-    ...Object.fromEntries(CountIds.map((id, theme) => [id, theme < 7 ? String((theme % 3) + 1) : '0'])),
+    ...Object.fromEntries(CountIds.map((id, theme) => [id, theme < texts.themeNames.length ? String((theme % 3) + 1) : '0'])),
     Names: '青木\n<i>井上</i>',
     SheetNumber: '1234',
   });

@@ -1,5 +1,7 @@
-// Figure questions in the worksheet view: figures asked for through their
-// count fields show in the preview as the core draws them, a figure question
+// Figure questions in the worksheet view: figures of every figure theme
+// asked for through their count fields show in the preview as the core draws
+// them, each asking its theme's question (the parallels' naming the lines
+// its figure labels in italics), a figure question
 // taking the room of four, a version run on to a second page headed as
 // continued, each figure a picture a screen reader names by the core's
 // description of it, and axe finds no violation; the address restores them.
@@ -10,6 +12,7 @@
 // minute); 「解答をコピー」 stays plain text, ∠x's answers in it.
 // Neither copy logs an error in the console.
 import { join } from 'node:path';
+import { isDeepStrictEqual } from 'node:util';
 import { axeViolations, namesOf, picturesNamed } from '../lib/axe.mjs';
 import { openSite } from '../lib/site.mjs';
 import { CountIds, expectedPages, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
@@ -32,8 +35,8 @@ export default async function figures(ctx) {
   await page.click('#PrintLink');
   await worksheetReady(page);
 
-  // One question in words and two figures of each theme, two versions.
-  const counts = ['1', '0', '0', '0', '0', '0', '0', '2', '2', '2'];
+  // One question in words and a figure of each figure theme, two versions.
+  const counts = CountIds.map((_, theme) => (theme === 0 || theme >= texts.themeNames.length ? '1' : '0'));
   await page.evaluate(fill, {
     SheetTitle: '図の角',
     ...Object.fromEntries(CountIds.map((id, theme) => [id, counts[theme]])),
@@ -52,6 +55,22 @@ export default async function figures(ctx) {
   );
   const drawn = await page.evaluate(() => document.querySelectorAll('#Preview .figure svg').length);
   assert.equal(drawn, 12, 'the preview draws every figure');
+  // Each figure question asks its theme's question: the parallels' names
+  // them, as its figure's labels do, in italics, as the other figures' ∠x.
+  const figureThemes = texts.figureThemeNames.map((_, theme) => texts.themeNames.length + theme);
+  const questionOf = (theme) => [...new Set(made.versions.flatMap((version) => version.questions.filter((q) => q.theme === theme).map((q) => q.question)))];
+  const asked = figureThemes.map(questionOf);
+  assert.ok(asked.every((each) => each.length === 1), `one question a theme: ${JSON.stringify(asked)}`);
+  const parallels = figureThemes[texts.figureThemeNames.indexOf('図の角：平行線と角')];
+  assert.equal(new Set(asked.flat()).size, 2, `the parallels' question apart, the others' the same: ${asked.flat()}`);
+  assert.ok(asked.flat().filter((question) => question === questionOf(parallels)[0]).length === 1, "the parallels' question its own");
+  const italics = await page.evaluate((number) => {
+    const item = [...document.querySelectorAll('#Preview li.question')].find((each) => each.querySelector('.question-text').textContent === number);
+    return [...item.querySelectorAll('.figure text')].filter((label) => getComputedStyle(label).fontStyle === 'italic').map((label) => label.textContent);
+  }, questionOf(parallels)[0]);
+  const lineNames = italics.filter((label) => label !== 'x');
+  assert.equal(lineNames.length, 2, `the parallels' figure names its two lines in italics: ${italics}`);
+  assert.ok(lineNames.every((name) => questionOf(parallels)[0].includes(name)), `its question names them: ${lineNames}`);
   await page.screenshot(join(artifacts, `worksheet-figures-${engine}.png`));
   note(`2 versions of 1 question and 6 figures: the preview's figures the core's, each version on 2 pages`);
 
@@ -69,8 +88,10 @@ export default async function figures(ctx) {
   // A new sheet number: the figures of the first page, in sight, are drawn at
   // once, the others once the fields rest; printing at once prints them all.
   const changedAndPrinted = await page.evaluate(() => {
+    // Each page's figures drawn, each as its shapes' coordinates.
     const points = () => [...document.querySelectorAll('#Preview .version-page')].map((shown) =>
-      [...shown.querySelectorAll('.figure polygon')].map((polygon) => polygon.getAttribute('points')));
+      [...shown.querySelectorAll('.figure svg')].map((figure) => [...figure.querySelectorAll('polygon, line, path')].map((shape) =>
+        [shape.localName, ...['points', 'x1', 'y1', 'x2', 'y2', 'd'].flatMap((name) => shape.getAttribute(name) ?? [])].join(' '))));
     window.print = () => {
       window.printedFigures = points();
       window.printedNames = [...document.querySelectorAll('#Preview .figure')].map((figure) => figure.getAttribute('aria-label'));
@@ -82,7 +103,7 @@ export default async function figures(ctx) {
     document.getElementById('PrintButton').click();
     return { atOnce, printed: window.printedFigures, names: window.printedNames };
   });
-  // Each version page's figures, as their polygons' points, as the core makes them.
+  // Each version page's figures, as their shapes' coordinates, as the core makes them.
   const renumbered = core.makeWorksheet(await page.evaluate(readFields));
   const wanted = expectedPages(renumbered, texts).pages.map((shown) =>
     shown.questions.filter((question) => question.length > 2).map(([, , points]) => points),
@@ -90,13 +111,14 @@ export default async function figures(ctx) {
   assert.deepEqual(changedAndPrinted.atOnce[0], wanted[0], "the first page's figures drawn at once");
   assert.deepEqual(changedAndPrinted.printed, wanted, 'printing at once prints every figure of the new number');
   assert.deepEqual(changedAndPrinted.names, descriptions(renumbered), "printing at once, every figure named by the new number's description");
-  note(`a new number: ${changedAndPrinted.atOnce.flat().filter((shown, at) => shown === wanted.flat()[at]).length} of 12 figures drawn at once, all 12 when printing at once`);
+  const drawnAtOnce = changedAndPrinted.atOnce.flat().filter((shown, at) => isDeepStrictEqual(shown, wanted.flat()[at])).length;
+  note(`a new number: ${drawnAtOnce} of 12 figures drawn at once, all 12 when printing at once`);
   await page.evaluate(fill, { SheetNumber: '808' });
   await previewMatchesCore(page, assert, 'the first number again');
 
   // The address restores the figures.
   const address = await page.evaluate(() => location.href);
-  assert.match(address, /counts=1,0,0,0,0,0,0,2,2,2&/, 'the address holds the figure counts');
+  assert.ok(address.includes(`counts=${counts.join(',')}&`), `the address holds the figure counts: ${address}`);
   const opened = await ctx.openPage();
   await opened.goto(address);
   await worksheetReady(opened);

@@ -6,7 +6,8 @@
 // but say what to mend and go to the field; every other field keeps what it
 // held. Mended, the sheets come back and print. Full-width digits are numbers,
 // and the address holds them in ASCII digits; an address with full-width
-// digits still opens its sheet.
+// digits and the bank's seven counts still opens its sheet, and so does one
+// with the ten counts of the figure themes there were before the later ones.
 import { openSite } from '../lib/site.mjs';
 import { CountIds, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { pollFor } from '../lib/wait.mjs';
@@ -78,6 +79,7 @@ export default async function input(ctx) {
     ['a count below 0', { Count4: '-1' }, ['Count4']],
     ['a count not a number', { Count7: 'たくさん' }, ['Count7']],
     ['figures above their limit', { Count9: String(limits.maxFigures + 1) }, ['Count9']],
+    ['figures of the last theme above their limit', { [CountIds.at(-1)]: String(limits.maxFigures + 1) }, [CountIds.at(-1)]],
     ['an empty count', { Count2: '' }, ['Count2']],
     ['no question at all', Object.fromEntries(CountIds.map((id) => [id, '0'])), CountIds],
     ['no version', { VersionCount: String(limits.minVersions - 1) }, ['VersionCount']],
@@ -135,7 +137,7 @@ export default async function input(ctx) {
   await page.evaluate(fill, { ...Good, Count3: '３', VersionCount: '１' });
   const mended = await previewMatchesCore(page, assert, 'mended with full-width digits');
   assert.equal(mended.versions.length, 1, 'one version from "１"');
-  assert.equal(mended.versions[0].questions.length, 12, 'twelve questions with "３" for the third theme');
+  assert.equal(mended.versions[0].questions.length, CountIds.length + 2, 'two more questions with "３" for the third theme');
   const shown = await page.evaluate(problemsShown, FieldIds);
   assert.deepEqual(Object.values(shown).filter((field) => field.invalid || field.described.length), [], 'no field with a problem');
   await page.click('#PrintButton');
@@ -148,7 +150,7 @@ export default async function input(ctx) {
   let hash;
   await pollFor(40, async () => (hash = await page.evaluate(() => location.hash)).includes('&versions=1&'), 500);
   const written = new URLSearchParams(hash.slice('#print?'.length));
-  assert.equal(written.get('counts'), '1,1,3,1,1,1,1,1,1,1', 'the address holds the counts in ASCII digits');
+  assert.equal(written.get('counts'), CountIds.map((id) => (id === 'Count3' ? 3 : 1)).join(','), 'the address holds the counts in ASCII digits');
   assert.equal(written.get('versions'), '1', 'and the version count');
   // An address written with full-width digits, as before, opens its sheet and is written anew.
   const old = `#print?counts=${encodeURIComponent('１６')},0,0,0,0,0,${encodeURIComponent('２')}&order=theme` +
@@ -164,8 +166,23 @@ export default async function input(ctx) {
   const rewritten = new URLSearchParams((await page.evaluate(() => location.hash)).slice('#print?'.length));
   assert.deepEqual(
     ['counts', 'versions', 'number'].map((key) => rewritten.get(key)),
-    ['16,0,0,0,0,0,2,0,0,0', '2', '77'],
+    [CountIds.map((_, theme) => ['16', '0', '0', '0', '0', '0', '2'][theme] ?? '0').join(','), '2', '77'],
     'and its address is written anew in ASCII digits',
   );
-  note('the address holds counts=1,1,3,…; an old address with 「１６」 and seven counts opens its sheet, rewritten counts=16,…,0,0,0');
+  // An address of the three figure themes there were before the later ones:
+  // its ten counts as they were, the later themes' none.
+  const ten = '#print?counts=0,0,0,0,0,0,1,1,2,1&order=theme&versions=1&number=808';
+  await page.evaluate((hash) => (location.hash = hash), ten);
+  await page.waitFor(() => document.getElementById('Count9').value === '2');
+  const tenCounts = CountIds.map((_, theme) => ['0', '0', '0', '0', '0', '0', '1', '1', '2', '1'][theme] ?? '0');
+  assert.deepEqual((await page.evaluate(readFields)).counts, tenCounts, 'an address of ten counts: the later figure themes none');
+  const fromTen = await previewMatchesCore(page, assert, 'an address of ten counts');
+  assert.deepEqual(
+    fromTen.versions[0].questions.map((question) => question.theme),
+    [6, 7, 8, 8, 9],
+    "its sheet: a question of the last bank's theme, then the figures of the first three figure themes",
+  );
+  await pollFor(40, async () => (hash = await page.evaluate(() => location.hash)).includes('&number=808'), 500);
+  assert.equal(new URLSearchParams(hash.slice('#print?'.length)).get('counts'), tenCounts.join(','), 'and its address written with every count');
+  note(`the address holds counts=1,1,3,…; an old address with 「１６」 and seven counts opens its sheet, rewritten counts=16,…,0,0,0; one of ten counts opens its five questions`);
 }

@@ -31,7 +31,7 @@ export default async function keyboard(ctx) {
   await tab('DrillLink');
   await tab('SheetTitle');
   await page.type('key test');
-  const counts = ['1', '0', '2', '0', '0', '0', '1', '0', '0', '0'];
+  const counts = CountIds.map((_, theme) => ['1', '0', '2', '0', '0', '0', '1'][theme] ?? '0');
   for (const [theme, id] of CountIds.entries()) {
     await tab(id);
     await page.type(counts[theme]);

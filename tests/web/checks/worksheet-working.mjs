@@ -7,10 +7,11 @@
 // clipboard, and says so.
 import { join } from 'node:path';
 import { openSite } from '../lib/site.mjs';
-import { fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
+import { CountIds, fill, previewMatchesCore, readFields, sheetCore, worksheetReady } from '../lib/worksheet.mjs';
 import { pasteWhen } from '../lib/xclip.mjs';
 
-const Fragment = '#print?title=%E8%A7%A3%E3%81%8D%E6%96%B9&counts=1,1,1,1,1,1,1,1,1,1&order=mixed&versions=2&number=1834';
+// A question of every theme, figures of each figure theme among them.
+const Fragment = `#print?title=%E8%A7%A3%E3%81%8D%E6%96%B9&counts=${CountIds.map(() => 1).join(',')}&order=mixed&versions=2&number=1834`;
 
 // Runs in the page: how each key page and its answers stand: the page's
 // height against its width (A4 is 297 to 210), how far its content ends
@@ -65,7 +66,7 @@ export default async function working(ctx) {
   assert.ok(layout.every(({ answersOver }) => answersOver === 0), `each working under its answer: ${JSON.stringify(layout)}`);
   await page.evaluate(() => document.querySelector('#Preview .key-page').scrollIntoView());
   await page.screenshot(join(artifacts, `worksheet-working-${engine}.png`));
-  note(`2 versions of 10 questions with working: ${made.versions[0].questions.map((q) => q.working.length).join(',')} lines each in A`);
+  note(`2 versions of ${made.versions[0].questions.length} questions with working: ${made.versions[0].questions.map((q) => q.working.length).join(',')} lines each in A`);
 
   // A class of 40: the key with working runs over many pages, none past A4,
   // a version broken over two headed again on the second.

@@ -76,7 +76,7 @@ export default async function worksheet(ctx) {
     rest,
     {
       title: texts.defaultTitle,
-      counts: [...Array(7).fill('2'), ...Array(3).fill('0')],
+      counts: [...texts.themeNames.map(() => '2'), ...texts.figureThemeNames.map(() => '0')],
       order: 'theme',
       versionCount: '1',
       names: '',
@@ -99,7 +99,7 @@ export default async function worksheet(ctx) {
   await previewMatchesCore(page, assert, `sheet number ${drawn}`);
 
   // A composition through the fields, by theme and then mixed.
-  const counts = ['3', '0', '5', '1', '0', '2', '4', '0', '0', '0'];
+  const counts = CountIds.map((_, theme) => ['3', '0', '5', '1', '0', '2', '4'][theme] ?? '0');
   await page.evaluate(fill, {
     SheetTitle: '角の練習',
     ...Object.fromEntries(CountIds.map((id, theme) => [id, counts[theme]])),
@@ -165,7 +165,15 @@ export default async function worksheet(ctx) {
 
   // The address alone opens the view, in the single file too.
   const fragment = '#print?title=%E5%B0%8F%E3%83%86%E3%82%B9%E3%83%88&counts=1,1,0,0,0,0,2&order=theme&versions=2&number=77';
-  const expected = { title: '小テスト', counts: ['1', '1', '0', '0', '0', '0', '2', '0', '0', '0'], order: 'theme', versionCount: '2', names: '', sheetNumber: '77', working: false };
+  const expected = {
+    title: '小テスト',
+    counts: CountIds.map((_, theme) => ['1', '1', '0', '0', '0', '0', '2'][theme] ?? '0'),
+    order: 'theme',
+    versionCount: '2',
+    names: '',
+    sheetNumber: '77',
+    working: false,
+  };
   for (const [where, url] of [
     ['site', address.slice(0, address.indexOf('#')) + fragment],
     ['single file', pathToFileURL(ctx.singleFile).href + fragment],

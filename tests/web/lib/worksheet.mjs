@@ -43,9 +43,10 @@ export async function reload(page) {
   );
 }
 
-// The settings' count field ids, in the order the core's settings list them:
-// the bank's seven themes, then the figures' three.
-export const CountIds = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((theme) => `Count${theme}`);
+// The settings' count field ids, one for each theme the core names, in the
+// order its settings list them: the bank's themes, then the figures'.
+const { themeNames, figureThemeNames } = (await sheetCore()).worksheetTexts();
+export const CountIds = [...themeNames, ...figureThemeNames].map((_, theme) => `Count${theme + 1}`);
 
 // Runs in the page: gives fields values as typing would, each with the input
 // event typing sends.
@@ -62,7 +63,7 @@ export function readFields() {
   const value = (id) => document.getElementById(id).value;
   return {
     title: value('SheetTitle'),
-    counts: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((theme) => value(`Count${theme}`)),
+    counts: [...document.querySelectorAll('fieldset.counts input')].map((count) => count.value),
     order: document.getElementById('OrderMixed').checked ? 'mixed' : 'theme',
     versionCount: value('VersionCount'),
     names: value('Names'),
@@ -105,19 +106,44 @@ export function readPreview() {
             const figure = question.querySelector('.figure svg');
             if (!figure) return [number, text(question, '.question-text')];
             const labels = [...figure.querySelectorAll('text')].map((label) => label.textContent);
-            return [number, text(question, '.question-text'), figure.querySelector('polygon').getAttribute('points'), labels];
+            const drawing = [...figure.querySelectorAll('polygon, line, path')].map((shape) =>
+              [shape.localName, ...['points', 'x1', 'y1', 'x2', 'y2', 'd'].flatMap((name) => shape.getAttribute(name) ?? [])].join(' '),
+            );
+            return [number, text(question, '.question-text'), drawing, labels];
           }),
         },
   );
 }
 
+// A figure's drawing as the preview reads it: each polygon, line and arc,
+// in order, by its shape and its coordinates; read from the core's SVG.
+export function figureDrawing(figure) {
+  return [...figure.matchAll(/<(polygon|line|path) ([^>]*)\/>/g)].map(([, shape, attributes]) => {
+    const given = Object.fromEntries([...attributes.matchAll(/([\w-]+)="([^"]*)"/g)].map(([, name, value]) => [name, value]));
+    return [shape, ...['points', 'x1', 'y1', 'x2', 'y2', 'd'].flatMap((name) => given[name] ?? [])].join(' ');
+  });
+}
+
 // A question as the preview shows it: its number and text, and for a figure
-// question the figure's polygon and labels, read from the core's SVG.
+// question the figure's drawing and labels, read from the core's SVG.
 export function shownQuestion({ number, question, figure }) {
   if (!figure) return [number, question];
   const labels = [...figure.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map(([, label]) => label);
-  return [number, question, figure.match(/<polygon points="([^"]*)"/)[1], labels];
+  return [number, question, figureDrawing(figure), labels];
 }
+
+// The questions' text the core writes for a word processor, from the
+// versions as the worksheet's door hands them: each under its heading, a
+// figure's place marked. Where they agree, the door gave each question the
+// text the core's own sheet has.
+export const questionsTextOf = (worksheet, texts) =>
+  worksheet.versions
+    .map(
+      (version) =>
+        `${version.heading}\n` +
+        version.questions.map((question) => `${question.number} ${question.question}${question.figure ? texts.figurePlace : ''}\n`).join(''),
+    )
+    .join('\n');
 
 // The pages the preview must show for a worksheet the core made: each version
 // on the pages the core breaks it into, the later ones headed as continued,
@@ -153,6 +179,7 @@ export async function previewMatchesCore(page, assert, where) {
   const made = (await sheetCore()).makeWorksheet(fields);
   assert.ok(made.ok, `${where}: the core makes a worksheet of the fields: ${JSON.stringify(made.problems)}`);
   const texts = (await sheetCore()).worksheetTexts();
+  assert.equal(questionsTextOf(made, texts), made.questionsText, `${where}: each question's text the core's own sheet gives it`);
   const expected = expectedPages(made, texts, fields.working);
   // The versions out of sight come after a change, figures on pages out of
   // sight are drawn, and the key paged into its rows, all by the time the
