@@ -18,11 +18,12 @@ import { answerForms, checkFragment, checkShows, readCheckSheet, typeAnswers } f
 import { resizeViewport } from '../lib/viewport.mjs';
 import { serve } from '../lib/serve.mjs';
 import { formReady } from '../lib/site.mjs';
-import { reload, sheetCore } from '../lib/worksheet.mjs';
+import { CountIds, questionsTextOf, reload, sheetCore } from '../lib/worksheet.mjs';
 
 const Settings = {
   title: '小テスト　答え合わせ',
-  counts: ['1', '1', '1', '1', '1', '1', '1', '1', '1', '1'],
+  // A question of every theme, a figure of each figure theme among them.
+  counts: CountIds.map(() => '1'),
   order: 'mixed',
   versionCount: '3',
   sheetNumber: '4821',
@@ -34,9 +35,11 @@ const Markup = '<img src="x" onerror="window.markupRan = true">';
 export default async function checkPage(ctx) {
   const { assert, engine, artifacts, note } = ctx;
   const core = await sheetCore();
-  const texts = core.worksheetTexts().check;
+  const sheetTexts = core.worksheetTexts();
+  const texts = sheetTexts.check;
   const made = core.makeWorksheet(Settings);
   assert.ok(made.ok, 'the core makes the sheets');
+  assert.equal(questionsTextOf(made, sheetTexts), made.questionsText, "each question's text the core's own sheet gives it");
   const version = made.versions[1];
 
   const server = await serve(ctx.site.dir);
@@ -60,7 +63,7 @@ export default async function checkPage(ctx) {
     });
     // A pupil who hears the page hears each figure as the core describes it.
     const described = version.questions.filter((question) => question.figure).map((question) => question.description);
-    assert.equal(described.length, 3, 'a figure of each theme');
+    assert.equal(described.length, sheetTexts.figureThemeNames.length, 'a figure of each figure theme');
     const named = await namesOf(page, '#CheckSheet .figure');
     assert.deepEqual(named.axe, described, "each figure's name the core's description of it");
     if (named.browser) assert.ok(picturesNamed(named.browser, described), `Chromium's tree names each figure so: ${JSON.stringify(named.browser)}`);

@@ -53,10 +53,11 @@ import { fill, previewMatchesCore, readFields, reload, sheetCore, worksheetReady
 import { pasteWhen } from '../lib/xclip.mjs';
 
 // The two who answer on the pupils' page: B with a name, a slip at (1), a
-// wrong answer at (3), nothing at (4); A without a name.
+// wrong answer at (3), nothing at (4), a slip at the parallels' figure (7);
+// A without a name, the parallels' figure right.
 const PagePupils = [
-  { version: 1, name: '山田　花子', plan: 'SRWERR', form: 1, becomes: 'row' },
-  { version: 0, name: '', plan: 'RRRRWR', form: 2, becomes: 'row' },
+  { version: 1, name: '山田　花子', plan: 'SRWERRF', form: 1, becomes: 'row' },
+  { version: 0, name: '', plan: 'RRRRWRR', form: 2, becomes: 'row' },
 ];
 
 // Runs in the page: under each question, the slip's hint where one shows,
@@ -241,6 +242,13 @@ export default async function resultsPage(ctx) {
     later.check(() => assert.deepEqual(withoutMarkup(shown.pupils), withoutMarkup(expected.pupilsTable), 'each pupil’s row: name, version, score, marks'));
     later.check(() => assert.deepEqual(shown.summary, expected.summary, 'the class’s average, highest and lowest'));
     later.check(() => assert.deepEqual(shown.themes, expected.themesTable, 'each theme’s right answers and share, weakest first'));
+    // The parallels' figure, the sheet's last theme, counted as its own theme, and its slips.
+    const [{ questions: classQuestions }] = core.makeWorksheet(ClassSheet).versions;
+    const lastTheme = Math.max(...classQuestions.map(({ theme }) => theme));
+    const lastName = [...texts.themeNames, ...texts.figureThemeNames][lastTheme];
+    const lastNumber = classQuestions.at(-1).number;
+    later.check(() => assert.ok(shown.themes?.rows.some(([name]) => name === lastName), `「${lastName}」 among the themes: ${JSON.stringify(shown.themes?.rows)}`));
+    later.check(() => assert.ok(shown.slips?.rows.some(([, , where]) => where.includes(lastNumber)), `a slip of 「${lastName}」 among the slips, at ${lastNumber}`));
     later.check(() => {
       assert.ok(shown.chart?.shown, 'the chart is shown');
       assert.deepEqual(shown.chart.labels, expected.shares.flatMap(({ name, share }) => [name, share]), 'the chart’s labels, weakest first');
@@ -327,6 +335,7 @@ export default async function resultsPage(ctx) {
       const weak = new Set(expected.shares.filter(({ right, asked }) => right * 100 < asked * 80).map(({ theme }) => theme));
       assert.ok(weak.size > 0 && weak.size < expected.shares.length, 'the class has themes on either side of 80 %');
       assert.deepEqual(review.counts.map((count, theme) => Number(count) > 0), review.counts.map((_, theme) => weak.has(theme)), `questions for the themes under 80 % alone: ${review.counts}`);
+      assert.ok(weak.has(lastTheme) && Number(review.counts[lastTheme]) > 0, `the review asks 「${lastName}」, under 80 %: ${review.counts}`);
       const weakest = expected.shares.filter(({ theme }) => weak.has(theme)).map(({ theme }) => Number(review.counts[theme]));
       assert.deepEqual(weakest, [...weakest].sort((one, other) => other - one), `the weaker a theme, no fewer questions: ${weakest}`);
     });

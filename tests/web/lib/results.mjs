@@ -7,12 +7,13 @@ import { answerForms, sidesOf } from './check.mjs';
 import { formReady } from './site.mjs';
 import { offer } from './xclip.mjs';
 
-// The sheet the class answered: four versions of six questions, theme by
+// The sheet the class answered: four versions of seven questions, theme by
 // theme: two on the interior angles' sum, one each on a regular polygon's
-// interior and exterior angle and on a polygon from its sum, and a figure.
+// interior and exterior angle and on a polygon from its sum, a polygon's
+// figure, and a figure of a line bent between parallels.
 export const ClassSheet = {
   title: '第５回　小テスト',
-  counts: ['2', '1', '1', '1', '0', '0', '0', '1', '0', '0'],
+  counts: ['2', '1', '1', '1', '0', '0', '0', '1', '0', '0', '0', '1', '0'],
   order: 'theme',
   versionCount: '4',
   sheetNumber: '4821',
@@ -33,8 +34,9 @@ export const sheetFragment = (settings) => `#print?${settingsQuery(settings)}`;
 // What a pupil types, a letter a question: R the right answer, in one of the
 // forms the marking takes (the pupil's number picks which); W a wrong one
 // that shows no slip; S the interior angles' sum taken as 180°×n, X as 360°
-// (on a sum question only); E nothing.
-const Plans = { R: 'right', W: 'wrong', S: 'wrong', X: 'wrong', E: 'unanswered' };
+// (on a sum question only); F one of a figure's slips; E nothing.
+const Plans = { R: 'right', W: 'wrong', S: 'wrong', X: 'wrong', F: 'wrong', E: 'unanswered' };
+const Slipped = new Set(['S', 'X', 'F']);
 
 function typedFor(question, letter, form) {
   if (letter === 'E') return '';
@@ -46,9 +48,26 @@ function typedFor(question, letter, form) {
     return plain[form % plain.length];
   }
   if (letter === 'W') return wrongAnswers(question.answer)[0];
+  if (letter === 'F') return figureSlips(question)[0];
   const polygon = /^(.+角形)の内角の和は/.exec(question.question)?.[1];
   if (!polygon) throw new Error(`the fixture plans a sum's slip on ${question.number} 「${question.question}」`);
   return letter === 'S' ? String(180 * sidesOf(polygon)) : '360';
+}
+
+// A figure's answers to try, in turn, where one must be a slip: what the
+// angles it gives and ∠x's own make when added, taken away or taken from 180°
+// or 360° the wrong way. The core says which of them is a slip of its figure.
+function figureSlips(question) {
+  if (!question.figure) throw new Error(`the fixture plans a figure's slip on ${question.number} 「${question.question}」`);
+  const given = [...question.figure.matchAll(/>(\d+)°</g)].map(([, degrees]) => Number(degrees));
+  const x = Number(/(\d+)°$/.exec(question.answer)[1]);
+  const tried = [180 - x, 360 - x];
+  given.forEach((one, at) => {
+    tried.push(180 - one);
+    for (const other of given.slice(at + 1)) tried.push(one + other, Math.abs(one - other));
+  });
+  tried.push(given.reduce((sum, one) => sum + one, 0));
+  return [...new Set(tried.filter((degrees) => degrees > 0 && degrees !== x))].map(String);
 }
 
 // Wrong answers to try, in turn, where one must show no slip: one more, then
@@ -68,18 +87,24 @@ export function plannedAnswers(core, settings, made, { version, plan }, form = 0
   if (plan.length !== questions.length) throw new Error(`a plan of ${plan.length} for ${questions.length} questions`);
   const typed = questions.map((question, at) => typedFor(question, plan[at], form + at));
   let marked = core.markVersion(settings, version, typed);
-  // A wrong answer that happens to be a slip is tried further off.
+  // A wrong answer that happens to be a slip is tried further off; a
+  // figure's answer that is none of its slips, the next way of slipping.
   questions.forEach((question, at) => {
     for (const other of plan[at] === 'W' && marked[at].slip ? wrongAnswers(question.answer).slice(1) : []) {
       typed[at] = other;
       marked = core.markVersion(settings, version, typed);
       if (!marked[at].slip) break;
     }
+    for (const other of plan[at] === 'F' && !marked[at].slip ? figureSlips(question).slice(1) : []) {
+      typed[at] = other;
+      marked = core.markVersion(settings, version, typed);
+      if (marked[at].slip) break;
+    }
   });
   return questions.map((question, at) => {
     const letter = plan[at];
     const { mark, slip } = marked[at];
-    const slipWanted = letter === 'S' || letter === 'X';
+    const slipWanted = Slipped.has(letter);
     if (mark !== Plans[letter] || Boolean(slip) !== slipWanted) {
       throw new Error(`the fixture's ${question.number} of ${made.versions[version].mark}, 「${typed[at]}」 for ${letter}: ${mark} ${slip}`);
     }
@@ -103,11 +128,11 @@ const Names = [
 // Thirty pupils' plans, each question right for some and wrong or left out,
 // in its own way, for the others: the themes fare differently, some under
 // 80 % and some above.
-const RightOutOf20 = [13, 11, 18, 15, 9, 12];
+const RightOutOf20 = [13, 11, 18, 15, 9, 12, 10];
 function planOf(pupil) {
   return RightOutOf20.map((right, at) => {
     if ((pupil * 7 + at * 5) % 20 < right) return 'R';
-    const wrongs = at < 2 ? 'SSXWE' : 'WWE';
+    const wrongs = at < 2 ? 'SSXWE' : at === 6 ? 'FFWE' : 'WWE';
     return wrongs[(pupil + at) % wrongs.length];
   }).join('');
 }
@@ -129,11 +154,11 @@ export function classResults(core, settings = ClassSheet) {
   // 鈴木 花子 pasted again later, her name spaced the other way, with other answers.
   const twice = pupils[1];
   twice.becomes = 'replaced';
-  const later = { ...twice, name: '鈴木　花子', plan: 'RSRRRW', becomes: 'row' };
-  const other = { sheet: { ...settings, sheetNumber: '4822' }, version: 0, name: '高橋　翔', plan: 'RRWRER', becomes: 'other' };
-  const forged = { version: 2, name: '前田　陸', plan: 'WRWERE', becomes: 'row', forged: true };
-  const edited = { version: 1, name: '岡田　結', plan: 'RRRRRR', becomes: 'unread', edit: 'code' };
-  const cut = { version: 3, name: '', plan: 'RRWRRR', becomes: 'unread', edit: 'cut' };
+  const later = { ...twice, name: '鈴木　花子', plan: 'RSRRRWF', becomes: 'row' };
+  const other = { sheet: { ...settings, sheetNumber: '4822' }, version: 0, name: '高橋　翔', plan: 'RRWRERR', becomes: 'other' };
+  const forged = { version: 2, name: '前田　陸', plan: 'WRWEREF', becomes: 'row', forged: true };
+  const edited = { version: 1, name: '岡田　結', plan: 'RRRRRRR', becomes: 'unread', edit: 'code' };
+  const cut = { version: 3, name: '', plan: 'RRWRRRR', becomes: 'unread', edit: 'cut' };
   const first = [...pupils.slice(0, 12), edited, ...pupils.slice(12, 15)];
   const second = [...pupils.slice(15), other, forged, later, cut];
   const texted = (pupil) => ({ ...pupil, text: editedText(core, resultOf(core, pupil.sheet ?? settings, pupil), pupil) });
@@ -209,7 +234,7 @@ export async function pasteAsTeacher(page, text) {
 // The word the page numbers a pupil who gave no name by, 「名前なし」: the
 // core's, from its table of one such pupil.
 export function unnamedWord(core) {
-  const result = resultOf(core, ClassSheet, { version: 0, name: '', plan: 'RRRRRR' });
+  const result = resultOf(core, ClassSheet, { version: 0, name: '', plan: 'RRRRRRR' });
   return core.tallyResults(ClassSheet, result, '1').rows[0].name.replace(/\d+$/, '');
 }
 
