@@ -71,6 +71,13 @@ export default async function figures(ctx) {
   const lineNames = italics.filter((label) => label !== 'x');
   assert.equal(lineNames.length, 2, `the parallels' figure names its two lines in italics: ${italics}`);
   assert.ok(lineNames.every((name) => questionOf(parallels)[0].includes(name)), `its question names them: ${lineNames}`);
+  // The figures of lines, on the second page, to be looked at.
+  await page.evaluate((question) => {
+    const item = [...document.querySelectorAll('#Preview li.question')].find((each) => each.querySelector('.question-text').textContent === question);
+    item.scrollIntoView({ block: 'center' });
+    return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true))));
+  }, questionOf(parallels)[0]);
+  await page.screenshot(join(artifacts, `worksheet-figures-lines-${engine}.png`));
   await page.screenshot(join(artifacts, `worksheet-figures-${engine}.png`));
   note(`2 versions of 1 question and 6 figures: the preview's figures the core's, each version on 2 pages`);
 
