@@ -1,8 +1,8 @@
 // The worksheet's settings in the address fragment, so that a bookmark or a
 // link sent to a colleague makes the same sheets:
-//   #print?title=…&counts=2,2,2,2,2,2,2,0,0,0&order=theme&versions=1&number=4821
-// (the bank's seven themes, then the figures' three; an older address has
-// the seven alone), and `&working=1` at the end where the key gives the
+//   #print?title=…&counts=2,2,2,2,2,2,2,0,0,0,0,0,0&order=theme&versions=1&number=4821
+// (the bank's seven themes, then the figures' six; an older address has
+// the seven alone, or the first three figure themes' too), and `&working=1` at the end where the key gives the
 // working, so that every address made before there was working reads as it did.
 // The pupils' page of the same sheets, 答え合わせ, has an address of the
 // same settings under #check, the working aside, and the version a pupil
@@ -24,7 +24,8 @@ const decode = (text) => {
 
 // The settings the fragment gives; those it lacks (or garbles) are left out.
 // Its counts come one for each of the `themes`: an address made before there
-// were figures gives the bank's seven alone, and asks for no figures.
+// were figures gives the bank's seven alone, and asks for no figures; one
+// made before the later figure themes asks for none of them.
 export function readAddress(hash, themes) {
   const split = hash.indexOf('?');
   const query = split < 0 ? '' : hash.slice(split + 1);

@@ -1,5 +1,5 @@
 // The worksheet's settings as fields: the title, a count per theme (the
-// bank's seven, then the three of figures), the order,
+// bank's seven, then the six of figures), the order,
 // the versions or the pupils' names, the sheet number, and whether the key
 // gives each answer's working. The fields hold
 // what the teacher typed, as typed; the core reads it and says, field by
