@@ -1,5 +1,6 @@
 // The worksheet for a class of 40, as 40 versions of 40 questions in words,
-// and as 40 versions of 10 figures of each figure theme (1,200 figures).
+// as 40 versions of 10 figures of each polygon theme, and as 40 versions of
+// 5 of every figure theme (1,200 figures each).
 // For each, first the core's cost of making them under Node.js, per call;
 // then, in headless Chromium on the built site, the time from a change of a
 // field to the first frame painted, with the pages in sight showing the new
@@ -13,8 +14,9 @@ import { launchChromium } from './web_chromium.mjs';
 import { benchArguments, cpuBetween, firstFrameAfter, longestTaskBetween, median, ms, spread } from './web_measures.mjs';
 
 const Compositions = [
-  { name: 'questions in words', counts: [6, 6, 6, 5, 6, 6, 5, 0, 0, 0] },
-  { name: 'figures', counts: [0, 0, 0, 0, 0, 0, 0, 10, 10, 10] },
+  { name: 'questions in words', counts: [6, 6, 6, 5, 6, 6, 5, 0, 0, 0, 0, 0, 0] },
+  { name: 'figures', counts: [0, 0, 0, 0, 0, 0, 0, 10, 10, 10, 0, 0, 0] },
+  { name: 'figures of every theme', counts: [0, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5] },
 ];
 const Versions = 40;
 const Batches = 5;
