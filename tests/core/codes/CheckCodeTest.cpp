@@ -508,15 +508,23 @@ constexpr std::uint64_t Power(std::uint64_t base, std::size_t exponent)
     return power;
 }
 
-TEST(CheckCode, AWellFormedCodeThatNamesNoSheetIsRefused)
+// Version C of five of a mixed sheet 4821, with questions of two themes and
+// figures of one.
+Packed VersionCOfFive()
 {
-    // The test's packing first writes a sheet's code exactly as the program does.
     Packed sheet;
     sheet.Counts = {2, 0, 0, 0, 0, 0, 3};
     sheet.Figures = {0, 4, 0};
     sheet.Mixed = 1;
-    sheet.VersionPair = 5 * 4 / 2 + 2; // version C of 5
+    sheet.VersionPair = 5 * 4 / 2 + 2;
     sheet.SheetIndex = 4820;
+    return sheet;
+}
+
+TEST(CheckCode, AWellFormedCodeThatNamesNoSheetIsRefused)
+{
+    // The test's packing first writes a sheet's code exactly as the program does.
+    Packed sheet = VersionCOfFive();
     ASSERT_EQ(CodeOfValue(sheet.Value()),
               WithoutHyphens(
                   CheckCodeOf(SettingsOf({2, 0, 0, 0, 0, 0, 3}, {0, 4, 0}, SheetOrder::Mixed, 4821, 5), 2)));
@@ -547,12 +555,7 @@ TEST(CheckCode, AWellFormedCodeThatNamesNoSheetIsRefused)
 
 TEST(CheckCode, ALongCodeOfNoLaterThemeOrOfAThemeThereIsNotIsRefused)
 {
-    Packed sheet;
-    sheet.Counts = {2, 0, 0, 0, 0, 0, 3};
-    sheet.Figures = {0, 4, 0};
-    sheet.Mixed = 1;
-    sheet.VersionPair = 5 * 4 / 2 + 2; // version C of 5
-    sheet.SheetIndex = 4820;
+    Packed sheet = VersionCOfFive();
     if constexpr (LaterThemes > 0) {
         // The test's packing first writes a long code exactly as the program does.
         sheet.Later.front() = 2;

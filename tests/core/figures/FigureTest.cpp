@@ -8,7 +8,7 @@
 // figures never move a sheet's questions. The golden table pins the figures'
 // SVG, so that it is the same natively, in WebAssembly and under Wine.
 #include "Fnv1a.h"
-#include "SvgFigure.h"
+#include "SvgMeasures.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetTexts.h"
 
@@ -25,76 +25,17 @@ namespace {
 
 using drill::SheetOrder;
 using drill::SheetSettings;
+using svg::Box;
 using svg::Point;
 
 constexpr double Pi = 3.14159265358979323846;
 // How far a drawn angle may be from its label: the coordinates are written to 0.01 mm.
 constexpr double AngleTolerance = 0.5;
 
-Point operator-(Point a, Point b)
-{
-    return {a.X - b.X, a.Y - b.Y};
-}
-double Cross(Point a, Point b)
-{
-    return a.X * b.Y - a.Y * b.X;
-}
-double Length(Point a)
-{
-    return std::hypot(a.X, a.Y);
-}
 // The angle between two directions, 0° to 180°.
 double Degrees(Point a, Point b)
 {
     return std::abs(std::atan2(Cross(a, b), a.X * b.X + a.Y * b.Y)) * 180 / Pi;
-}
-
-// A label's extent, estimated generously for a sans-serif font: a digit, the
-// degree sign or an italic x at most 0.64 em wide, the text from 0.76 em
-// above its baseline to 0.06 em below.
-struct Box {
-    double Left, Top, Right, Bottom;
-    Point Centre() const { return {(Left + Right) / 2, (Top + Bottom) / 2}; }
-};
-
-Box BoxOf(const svg::Label &label)
-{
-    const double width = drill::CharacterCount(label.Text) * 0.64 * label.FontSize;
-    return {label.At.X - width / 2, label.At.Y - 0.76 * label.FontSize, label.At.X + width / 2,
-            label.At.Y + 0.06 * label.FontSize};
-}
-
-double Distance(Point p, Point from, Point to)
-{
-    const Point along = to - from;
-    const double t = std::clamp(((p.X - from.X) * along.X + (p.Y - from.Y) * along.Y) /
-                                    (along.X * along.X + along.Y * along.Y),
-                                0.0, 1.0);
-    return Length(p - Point{from.X + t * along.X, from.Y + t * along.Y});
-}
-
-double Distance(const Box &box, Point p)
-{
-    return std::hypot(std::max({box.Left - p.X, p.X - box.Right, 0.0}),
-                      std::max({box.Top - p.Y, p.Y - box.Bottom, 0.0}));
-}
-
-// The gap between a box and a segment; 0 where they meet.
-double Gap(const Box &box, Point from, Point to)
-{
-    const Point corners[4] = {
-        {box.Left, box.Top}, {box.Right, box.Top}, {box.Right, box.Bottom}, {box.Left, box.Bottom}};
-    double gap = std::min(Distance(box, from), Distance(box, to));
-    for (int i = 0; i < 4; ++i) {
-        gap = std::min(gap, Distance(corners[i], from, to));
-        // The segment crossing an edge of the box.
-        const Point a = corners[i];
-        const Point b = corners[(i + 1) % 4];
-        if (Cross(to - from, a - from) * Cross(to - from, b - from) < 0 &&
-            Cross(b - a, from - a) * Cross(b - a, to - a) < 0)
-            return 0;
-    }
-    return gap;
 }
 
 bool Inside(const std::vector<Point> &polygon, Point p, double turn)

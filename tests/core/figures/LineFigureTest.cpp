@@ -8,7 +8,7 @@
 // text, inside the box; ℓ and m exactly parallel; and no two figures of a
 // sheet alike, over whole class sets.
 #include "Fnv1a.h"
-#include "SvgFigure.h"
+#include "SvgMeasures.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetTexts.h"
 
@@ -25,35 +25,12 @@ namespace {
 
 using drill::SheetOrder;
 using drill::SheetSettings;
+using svg::Box;
 using svg::Point;
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Tolerance = 0.05; // mm: two points this near are one, the coordinates being written to 0.01 mm
 
-Point operator-(Point a, Point b)
-{
-    return {a.X - b.X, a.Y - b.Y};
-}
-Point operator+(Point a, Point b)
-{
-    return {a.X + b.X, a.Y + b.Y};
-}
-Point operator*(double k, Point a)
-{
-    return {k * a.X, k * a.Y};
-}
-double Cross(Point a, Point b)
-{
-    return a.X * b.Y - a.Y * b.X;
-}
-double Dot(Point a, Point b)
-{
-    return a.X * b.X + a.Y * b.Y;
-}
-double Length(Point a)
-{
-    return std::hypot(a.X, a.Y);
-}
 // A direction's heading, 0° to 360°, anticlockwise as the page shows it (y downwards).
 double HeadingOf(Point a)
 {
@@ -64,50 +41,6 @@ double HeadingOf(Point a)
 struct Segment {
     Point From, To;
 };
-
-double Distance(Point p, const Segment &s)
-{
-    const Point along = s.To - s.From;
-    const double t = std::clamp(Dot(p - s.From, along) / Dot(along, along), 0.0, 1.0);
-    return Length(p - (s.From + t * along));
-}
-
-// A text's extent, estimated generously for a sans-serif font: a digit, the
-// degree sign, an italic x, ℓ or m at most 0.64 em wide, the text from 0.76
-// em above its baseline to 0.06 em below.
-struct Box {
-    double Left, Top, Right, Bottom;
-    Point Centre() const { return {(Left + Right) / 2, (Top + Bottom) / 2}; }
-};
-
-Box BoxOf(const svg::Label &label)
-{
-    const double width = drill::CharacterCount(label.Text) * 0.64 * label.FontSize;
-    return {label.At.X - width / 2, label.At.Y - 0.76 * label.FontSize, label.At.X + width / 2,
-            label.At.Y + 0.06 * label.FontSize};
-}
-
-double Distance(const Box &box, Point p)
-{
-    return std::hypot(std::max({box.Left - p.X, p.X - box.Right, 0.0}),
-                      std::max({box.Top - p.Y, p.Y - box.Bottom, 0.0}));
-}
-
-double Gap(const Box &box, const Segment &s)
-{
-    const Point corners[4] = {
-        {box.Left, box.Top}, {box.Right, box.Top}, {box.Right, box.Bottom}, {box.Left, box.Bottom}};
-    double gap = std::min(Distance(box, s.From), Distance(box, s.To));
-    for (int i = 0; i < 4; ++i) {
-        gap = std::min(gap, Distance(corners[i], s));
-        const Point a = corners[i];
-        const Point b = corners[(i + 1) % 4];
-        if (Cross(s.To - s.From, a - s.From) * Cross(s.To - s.From, b - s.From) < 0 &&
-            Cross(b - a, s.From - a) * Cross(b - a, s.To - a) < 0)
-            return 0;
-    }
-    return gap;
-}
 
 bool Apart(const Box &a, const Box &b, double gap)
 {
@@ -151,7 +84,7 @@ std::vector<Node> NodesOf(const std::vector<Segment> &segments)
                 node.Rays.push_back(HeadingOf(s.To - s.From));
             else if (Length(s.To - p) < Tolerance)
                 node.Rays.push_back(HeadingOf(s.From - s.To));
-            else if (Distance(p, s) < Tolerance) {
+            else if (Distance(p, s.From, s.To) < Tolerance) {
                 node.Rays.push_back(HeadingOf(s.To - s.From));
                 node.Rays.push_back(HeadingOf(s.From - s.To));
             }
@@ -276,7 +209,7 @@ std::string CheckLineFigure(const drill::SheetQuestion &question)
         const Box &box = boxes[i];
         EXPECT_TRUE(box.Left >= 0 && box.Right <= 60 && box.Top >= 0 && box.Bottom <= 45) << figure.Labels[i].Text;
         for (const Segment &s : segments)
-            EXPECT_GT(Gap(box, s), 0.2) << figure.Labels[i].Text << " touches a line";
+            EXPECT_GT(Gap(box, s.From, s.To), 0.2) << figure.Labels[i].Text << " touches a line";
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_TRUE(Apart(box, boxes[j], 0.2)) << figure.Labels[i].Text << " touches " << figure.Labels[j].Text;
         for (const svg::Arc &arc : figure.Arcs) {

@@ -236,22 +236,7 @@ TEST(LineFigureSlips, AFigureShortOfItsFormsAnglesHasNone)
 // read.
 TEST(LineFigureSlips, EverySlipOfEveryFormIsNamedWhenTyped)
 {
-    std::vector<drill::LineFigure> figures;
-    for (std::int32_t a = 20; a <= 150; a += 13)
-        for (std::int32_t b = 15; a + b < 180; b += 17) {
-            figures.push_back(LineFigureOf(LineForm::ExteriorFromInteriors, {a, b}));
-            figures.push_back(LineFigureOf(LineForm::AtBend, {a, b}));
-        }
-    for (std::int32_t c = 40; c <= 175; c += 9)
-        for (std::int32_t other = 10; other < c; other += 11) {
-            figures.push_back(LineFigureOf(LineForm::InteriorFromExterior, {c, other}));
-            figures.push_back(LineFigureOf(LineForm::AtFirstLine, {c, other}));
-            figures.push_back(LineFigureOf(LineForm::AtSecondLine, {c, other}));
-        }
-    for (std::int32_t a = 15; a <= 90; a += 15)
-        for (std::int32_t b = 20; b <= 90; b += 14)
-            for (std::int32_t c = 25; c <= 90; c += 13)
-                figures.push_back(LineFigureOf(LineForm::AtDent, {a, b, c}));
+    const std::vector<drill::LineFigure> figures = LineFiguresOverTheirRanges();
 
     std::set<std::pair<LineForm, SlipKind>> seen;
     for (const drill::LineFigure &figure : figures) {
