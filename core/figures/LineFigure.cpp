@@ -26,6 +26,16 @@ double Sine(std::int32_t degrees)
     return Heading(degrees).Y;
 }
 
+// The figure with its sketch laid out; nothing where the sketch does not lay out.
+std::optional<LineFigure> LaidOut(LineFigure figure, const Sketch &sketch)
+{
+    std::optional<FigureDrawing> drawing = LayOutSketch(sketch);
+    if (!drawing)
+        return std::nullopt;
+    figure.Drawing = std::move(*drawing);
+    return figure;
+}
+
 // The limits the numbers are drawn within, in degrees, as textbooks pose
 // them: no angle so narrow its label finds no room inside it.
 constexpr std::int32_t LeastTriangleAngle = 30;
@@ -83,11 +93,7 @@ std::optional<LineFigure> Triangle(std::mt19937 &engine)
                      Shown(2, {0, exterior}, exterior, xAt[2])};
     if (DrawBelow(engine, 2) == 1)
         Mirror(sketch);
-    std::optional<FigureDrawing> drawing = LayOutSketch(sketch);
-    if (!drawing)
-        return std::nullopt;
-    figure.Drawing = std::move(*drawing);
-    return figure;
+    return LaidOut(std::move(figure), sketch);
 }
 
 // ℓ above m, both level, and a line from P on ℓ bent at Q to R on m, the
@@ -140,11 +146,7 @@ std::optional<LineFigure> Parallels(std::mt19937 &engine)
         Mirror(sketch);
     // The names by the lines' right-hand ends.
     sketch.Names = {{"\u2113", mirrored ? 0u : 1u, mirrored ? 1u : 0u}, {"m", mirrored ? 2u : 3u, mirrored ? 3u : 2u}};
-    std::optional<FigureDrawing> drawing = LayOutSketch(sketch);
-    if (!drawing)
-        return std::nullopt;
-    figure.Drawing = std::move(*drawing);
-    return figure;
+    return LaidOut(std::move(figure), sketch);
 }
 
 // A triangle ABC, BC along the bottom but not drawn, with D inside it: the
@@ -181,11 +183,7 @@ std::optional<LineFigure> Boomerang(std::mt19937 &engine)
     const bool turned = DrawBelow(engine, 2) == 1;
     if (sketch.Points[0].Y > TallestUpright)
         Turn(sketch, turned ? 90 : 270);
-    std::optional<FigureDrawing> drawing = LayOutSketch(sketch);
-    if (!drawing)
-        return std::nullopt;
-    figure.Drawing = std::move(*drawing);
-    return figure;
+    return LaidOut(std::move(figure), sketch);
 }
 
 } // namespace

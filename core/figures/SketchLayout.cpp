@@ -185,18 +185,18 @@ std::optional<Frame> FrameAt(const Sketch &sketch, double margin)
     }
     for (const SketchAngle &angle : sketch.Angles)
         frame.Arcs.push_back({at[angle.Vertex], angle.Rays});
+    // Each name clear of the lines and arcs, checked before the names join
+    // the frame; the labels are then placed clear of them.
+    const Placing names(frame);
     for (const SketchName &name : sketch.Names) {
         const std::array<double, 2> size = LabelHalfSize(name.Text);
         const Vec along = Normalised(at[name.Point] - at[name.From]);
         const double reach = size[0] * std::abs(along.X) + size[1] * std::abs(along.Y);
-        frame.Names.push_back({at[name.Point] + (NameGap + reach) * along, size[0], size[1]});
-    }
-    // Each name clear of the lines and arcs; the labels are placed clear of the names.
-    const Frame linesAndArcs{{}, frame.Segments, {}, frame.Arcs, {}};
-    const Placing alone(linesAndArcs);
-    for (const Box &name : frame.Names)
-        if (!alone.Clear(name))
+        const Box box{at[name.Point] + (NameGap + reach) * along, size[0], size[1]};
+        if (!names.Clear(box))
             return std::nullopt;
+        frame.Names.push_back(box);
+    }
     return frame;
 }
 

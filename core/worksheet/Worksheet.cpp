@@ -70,11 +70,11 @@ std::string HeadingOf(const std::string &title, const SheetVersion &version)
 
 // A figure question of the theme, unlike every figure the sheet has drawn:
 // a polygon's, or a figure of lines'.
-template <typename Figure, typename Make>
+template <typename Make>
 SheetQuestion FigureQuestion(FigureTheme theme, Make make, std::set<std::vector<std::int32_t>> &drawn,
                              SheetParts parts)
 {
-    Figure figure = make();
+    auto figure = make();
     while (!drawn.insert(FigureSignature(figure)).second)
         figure = make();
     return {-1,
@@ -94,10 +94,8 @@ SheetQuestion FigureQuestion(FigureTheme theme, std::mt19937 &engine,
 {
     const FigureMaking making = parts == SheetParts::Whole ? FigureMaking::Drawn : FigureMaking::AnglesOnly;
     if (IsLineTheme(theme))
-        return FigureQuestion<LineFigure>(
-            theme, [&] { return MakeLineFigure(theme, engine, making); }, drawn, parts);
-    return FigureQuestion<AngleFigure>(
-        theme, [&] { return MakeAngleFigure(theme, engine, making); }, drawn, parts);
+        return FigureQuestion(theme, [&] { return MakeLineFigure(theme, engine, making); }, drawn, parts);
+    return FigureQuestion(theme, [&] { return MakeAngleFigure(theme, engine, making); }, drawn, parts);
 }
 
 // The figures dealt in among the questions, both kept in their order, each

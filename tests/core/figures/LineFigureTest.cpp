@@ -7,7 +7,6 @@
 // figure's own rule. Every label and name clear of every line, arc and other
 // text, inside the box; ℓ and m exactly parallel; and no two figures of a
 // sheet alike, over whole class sets.
-#include "Fnv1a.h"
 #include "SvgMeasures.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetTexts.h"
